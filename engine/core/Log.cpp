@@ -1,0 +1,55 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <map>
+
+namespace eng::Log {
+namespace {
+
+struct State {
+    std::map<int, Listener> listeners;
+    int nextId = 1;
+    int errors = 0;
+    LogLevel printLevel = LogLevel::Info;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "";
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Write(LogLevel level, std::string_view text) {
+    State& s = state();
+    if (level == LogLevel::Error) ++s.errors;
+    if (level >= s.printLevel) {
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    }
+    // Copy first: a listener may remove itself.
+    auto listeners = s.listeners;
+    for (auto& [id, listener] : listeners) listener(level, text);
+}
+
+int AddListener(Listener listener) {
+    State& s = state();
+    s.listeners[s.nextId] = std::move(listener);
+    return s.nextId++;
+}
+
+void RemoveListener(int id) { state().listeners.erase(id); }
+
+void SetPrintLevel(LogLevel level) { state().printLevel = level; }
+
+int ErrorCount() { return state().errors; }
+
+}  // namespace eng::Log
