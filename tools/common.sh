@@ -100,7 +100,12 @@ korvath_clang_format() {
     return 1
 }
 
-# Every tracked C++ source outside build folders, NUL-separated.
+# Every C++ source git tracks or would track (new files count), outside build
+# folders, NUL-separated. Files deleted but not yet committed are left out.
 korvath_tracked_sources() {
-    git ls-files -z -- '*.h' '*.cpp' ':!:build/**'
+    local file
+    git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp' ':!:build/**' |
+        while IFS= read -r -d '' file; do
+            [[ -f "$file" ]] && printf '%s\0' "$file"
+        done
 }
