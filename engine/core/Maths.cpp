@@ -153,8 +153,7 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
     return MoveTowards(current, current + DeltaAngle(current, target), maxDelta);
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     return SmoothDampAny(current, target, velocity, smoothTime, deltaTime, maxSpeed);
 }
 

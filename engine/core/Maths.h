@@ -86,8 +86,8 @@ Vec3 LerpUnclamped(const Vec3& from, const Vec3& to, float t);
 Vec2 Lerp(const Vec2& from, const Vec2& to, float t);
 Vec2 LerpUnclamped(const Vec2& from, const Vec2& to, float t);
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance);
-Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime,
-                float deltaTime, float maxSpeed = kInfinity);
+Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float deltaTime,
+                float maxSpeed = kInfinity);
 /// Turns the direction and blends the length; vectors of unequal length and
 /// opposite vectors (turned about the up axis where possible) are fine.
 Vec3 SlerpVectors(const Vec3& from, const Vec3& to, float t);
@@ -138,8 +138,7 @@ Mat4 TRS(const Vec3& position, const Quat& rotation, const Vec3& scale);
 Vec3 TransformPoint(const Mat4& m, const Vec3& point);
 Vec3 TransformVector(const Mat4& m, const Vec3& vector);
 /// World point into the local space of a transform. A zero scale axis maps to 0 instead of infinity.
-Vec3 InverseTransformPoint(const Vec3& position, const Quat& rotation, const Vec3& scale,
-                           const Vec3& worldPoint);
+Vec3 InverseTransformPoint(const Vec3& position, const Quat& rotation, const Vec3& scale, const Vec3& worldPoint);
 Vec3 InverseTransformDirection(const Quat& rotation, const Vec3& worldDirection);
 
 }  // namespace eng::math

@@ -4,9 +4,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <fmt/chrono.h>
 #include <chrono>
 #include <ctime>
-#include <fmt/chrono.h>
 
 namespace eng::settings {
 namespace {

@@ -16,8 +16,7 @@ namespace fs = std::filesystem;
 
 // The value column has no declared type, so SQLite keeps each value exactly
 // as bound: INTEGER for ints, REAL for floats, TEXT for texts.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value)";
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value)";
 constexpr const char* kSelectAll = "SELECT key, value FROM entries";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)";
 constexpr const char* kRemove = "DELETE FROM entries WHERE key = ?1";
@@ -31,8 +30,7 @@ std::string ColumnBytes(sqlite3_stmt* row, int column) {
     return bytes != nullptr ? std::string(bytes, static_cast<size_t>(size)) : std::string();
 }
 
-std::optional<SettingValue> ReadValue(sqlite3_stmt* row, int column, const fs::path& path,
-                                      const std::string& key) {
+std::optional<SettingValue> ReadValue(sqlite3_stmt* row, int column, const fs::path& path, const std::string& key) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER: {
             sqlite3_int64 wide = sqlite3_column_int64(row, column);
@@ -40,15 +38,13 @@ std::optional<SettingValue> ReadValue(sqlite3_stmt* row, int column, const fs::p
             if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
                 Log::Warning("{}: key \"{}\" holds {}, beyond an int; clamped", path.string(), key, wide);
             }
-            return static_cast<int>(std::clamp<sqlite3_int64>(wide, std::numeric_limits<int>::min(),
-                                                              std::numeric_limits<int>::max()));
+            return static_cast<int>(
+                std::clamp<sqlite3_int64>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         }
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         case SQLITE_TEXT:
         case SQLITE_BLOB: return ColumnBytes(row, column);
-        default:
-            Log::Warning("{}: key \"{}\" has no value; skipped", path.string(), key);
-            return std::nullopt;
+        default: Log::Warning("{}: key \"{}\" has no value; skipped", path.string(), key); return std::nullopt;
     }
 }
 
@@ -88,8 +84,7 @@ bool SaveFile::Open(const fs::path& folder, SettingMap& values) {
     }
     if (result != OpenResult::Ok) {
         values.clear();
-        Log::Error("settings: no usable save in {} ({}); progress stays in memory this run", folder.string(),
-                   failure_);
+        Log::Error("settings: no usable save in {} ({}); progress stays in memory this run", folder.string(), failure_);
         writesFailing_ = true;  // already said; later writes fail quietly
         return false;
     }
@@ -178,12 +173,13 @@ void SaveFile::RefreshLastGood() {
     SqlResult result = QuickCheck(db_.get());
     if (result.Ok()) result = CopyDatabaseAtomically(db_.get(), folder_ / kLastGoodFileName);
     // The save itself is whole; only the spare copy is stale.
-    if (!result.Ok()) Log::Warning("settings: cannot refresh the last good copy in {}: {}", folder_.string(), result.message);
+    if (!result.Ok())
+        Log::Warning("settings: cannot refresh the last good copy in {}: {}", folder_.string(), result.message);
 }
 
 bool SaveFile::Write(bool clearAll, const SettingMap& values, const KeySet& dirty) {
-    SqlResult result = db_ != nullptr ? WriteRows(clearAll, values, dirty)
-                                      : SqlResult{SQLITE_CANTOPEN, "no save file is open"};
+    SqlResult result =
+        db_ != nullptr ? WriteRows(clearAll, values, dirty) : SqlResult{SQLITE_CANTOPEN, "no save file is open"};
     ReportWrite(result);
     return result.Ok();
 }
@@ -204,8 +200,7 @@ SqlResult SaveFile::WriteRows(bool clearAll, const SettingMap& values, const Key
 void SaveFile::ReportWrite(const SqlResult& result) {
     // A full disk fails every second; one error per run of failures says it.
     if (!result.Ok() && !writesFailing_) {
-        Log::Error("settings: cannot write {}: {}; changes kept in memory, will retry", path_.string(),
-                   result.message);
+        Log::Error("settings: cannot write {}: {}; changes kept in memory, will retry", path_.string(), result.message);
     }
     if (result.Ok() && writesFailing_) Log::Info("settings: {} written again", path_.string());
     writesFailing_ = !result.Ok();

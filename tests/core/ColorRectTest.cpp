@@ -30,7 +30,7 @@ TEST(Color, HsvRoundTripKeepsAlphaAndValuesAboveOne) {
         {{0, 1, 0, 1}, {1.0f / 3, 1, 1, 1}},
         {{0, 0, 1, 0}, {2.0f / 3, 1, 1, 0}},
         {{1, 0, 1, 1}, {5.0f / 6, 1, 1, 1}},
-        {{2, 1, 1, 0.7f}, {0, 0.5f, 2, 0.7f}},       // HDR: value above 1
+        {{2, 1, 1, 0.7f}, {0, 0.5f, 2, 0.7f}},  // HDR: value above 1
         {{4, 4, 0, 1}, {1.0f / 6, 1, 4, 1}},
         {{0.5f, 0.5f, 0.5f, 0.2f}, {0, 0, 0.5f, 0.2f}},  // grey has no hue or saturation
         {{0, 0, 0, 1}, {0, 0, 0, 1}},
@@ -56,9 +56,8 @@ TEST(Rect, ContainsOnlyItsLeftAndBottomEdges) {
         bool inside;
     };
     const Case cases[] = {
-        {{10, 20}, true},    {{25, 40}, true},    {{39.99f, 59.99f}, true}, {{40, 30}, false},
-        {{20, 60}, false},   {{40, 60}, false},   {{9.99f, 30}, false},     {{25, 19.99f}, false},
-        {{10, 59.99f}, true},
+        {{10, 20}, true},  {{25, 40}, true},     {{39.99f, 59.99f}, true}, {{40, 30}, false},    {{20, 60}, false},
+        {{40, 60}, false}, {{9.99f, 30}, false}, {{25, 19.99f}, false},    {{10, 59.99f}, true},
     };
     const Rect rect{10, 20, 30, 40};
     const Rect flipped{40, 60, -30, -40};  // same area given from the other corner

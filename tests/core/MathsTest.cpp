@@ -45,7 +45,8 @@ TEST(Wrapping, RepeatPingPongAndAngleDifferences) {
     struct AngleCase {
         float current, target, delta;
     };
-    const AngleCase angles[] = {{350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {0, 540, 180}, {720, 45, 45}, {-90, 90, 180}};
+    const AngleCase angles[] = {{350, 10, 20}, {10, 350, -20}, {0, 180, 180},
+                                {0, 540, 180}, {720, 45, 45},  {-90, 90, 180}};
     for (const AngleCase& c : angles) EXPECT_FLOAT_EQ(DeltaAngle(c.current, c.target), c.delta) << c.current;
     EXPECT_FLOAT_EQ(MoveTowardsAngle(350, 10, 5), 355);
     EXPECT_FLOAT_EQ(MoveTowardsAngle(350, 10, 50), 370);
@@ -70,7 +71,8 @@ TEST(SmoothDamp, ReachesTheTargetWithoutOvershootAndRespectsMaxSpeed) {
     EXPECT_EQ(SmoothDamp(4.0f, 10.0f, velocity, 0.3f, 0.0f), 4.0f);  // no time, no change
 
     Vec3 position(0), vVelocity(0);
-    for (int frame = 0; frame < 120; ++frame) position = SmoothDamp(position, Vec3(3, 0, 4), vVelocity, 0.3f, 1.0f / 60);
+    for (int frame = 0; frame < 120; ++frame)
+        position = SmoothDamp(position, Vec3(3, 0, 4), vVelocity, 0.3f, 1.0f / 60);
     EXPECT_TRUE(Near(position, {3, 0, 4}, 0.01f));
 }
 
@@ -79,8 +81,8 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
         float value;
         int rounded;
     };
-    const Case cases[] = {{2.5f, 2},  {3.5f, 4},  {0.5f, 0},   {1.5f, 2},  {-2.5f, -2}, {-3.5f, -4},
-                          {2.4f, 2},  {2.6f, 3},  {-0.4f, 0},  {-0.6f, -1}, {7.0f, 7},  {1e7f + 1, 10000001}};
+    const Case cases[] = {{2.5f, 2}, {3.5f, 4}, {0.5f, 0},  {1.5f, 2},   {-2.5f, -2}, {-3.5f, -4},
+                          {2.4f, 2}, {2.6f, 3}, {-0.4f, 0}, {-0.6f, -1}, {7.0f, 7},   {1e7f + 1, 10000001}};
     for (const Case& c : cases) {
         EXPECT_EQ(RoundToInt(c.value), c.rounded) << c.value;
         EXPECT_EQ(Round(c.value), static_cast<float>(c.rounded)) << c.value;
@@ -97,9 +99,9 @@ TEST(Rounding, DecimalsAreJudgedOnTheDecimalText) {
         float rounded;
     };
     const Case cases[] = {
-        {0.25f, 1, 0.2f},  {0.35f, 1, 0.4f},    {0.15f, 1, 0.2f},   {0.45f, 1, 0.4f},  {2.675f, 2, 2.68f},
-        {1.005f, 2, 1.0f}, {-0.25f, 1, -0.2f},  {9.95f, 1, 10.0f},  {-9.96f, 1, -10.0f}, {2.5f, 0, 2.0f},
-        {3.5f, 0, 4.0f},   {123.456f, 5, 123.456f}, {0.26f, 1, 0.3f}, {1e20f, 1, 1e20f}, {12.5f, -1, 12.0f},
+        {0.25f, 1, 0.2f},  {0.35f, 1, 0.4f},        {0.15f, 1, 0.2f},  {0.45f, 1, 0.4f},    {2.675f, 2, 2.68f},
+        {1.005f, 2, 1.0f}, {-0.25f, 1, -0.2f},      {9.95f, 1, 10.0f}, {-9.96f, 1, -10.0f}, {2.5f, 0, 2.0f},
+        {3.5f, 0, 4.0f},   {123.456f, 5, 123.456f}, {0.26f, 1, 0.3f},  {1e20f, 1, 1e20f},   {12.5f, -1, 12.0f},
     };
     for (const Case& c : cases) EXPECT_EQ(RoundTo(c.value, c.decimals), c.rounded) << c.value << " " << c.decimals;
     EXPECT_FALSE(std::signbit(RoundTo(-0.04f, 1)));

@@ -10,8 +10,8 @@ namespace testing_maths {
 
 inline testing::AssertionResult Near(const eng::Vec3& actual, const eng::Vec3& expected, float tolerance = 1e-5f) {
     if (glm::length(actual - expected) <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("({}, {}, {}) is not ({}, {}, {})", actual.x, actual.y,
-                                                      actual.z, expected.x, expected.y, expected.z);
+    return testing::AssertionFailure() << fmt::format("({}, {}, {}) is not ({}, {}, {})", actual.x, actual.y, actual.z,
+                                                      expected.x, expected.y, expected.z);
 }
 
 /// Same rotation: q and -q count as equal.
@@ -27,9 +27,8 @@ inline testing::AssertionResult SameAngles(const eng::Vec3& actual, const eng::V
                                            float toleranceDegrees = 1e-2f) {
     for (int i = 0; i < 3; ++i) {
         if (std::abs(eng::math::DeltaAngle(actual[i], expected[i])) > toleranceDegrees) {
-            return testing::AssertionFailure()
-                   << fmt::format("angles ({}, {}, {}) are not ({}, {}, {})", actual.x, actual.y, actual.z,
-                                  expected.x, expected.y, expected.z);
+            return testing::AssertionFailure() << fmt::format("angles ({}, {}, {}) are not ({}, {}, {})", actual.x,
+                                                              actual.y, actual.z, expected.x, expected.y, expected.z);
         }
     }
     return testing::AssertionSuccess();

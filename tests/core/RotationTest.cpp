@@ -38,7 +38,8 @@ TEST(Euler, AppliesRollThenPitchThenYawAboutFixedAxes) {
         {{0, 0, 0}, kForward, kForward},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(Near(Rotate(Euler(c.euler), c.input), c.expected)) << c.euler.x << " " << c.euler.y << " " << c.euler.z;
+        EXPECT_TRUE(Near(Rotate(Euler(c.euler), c.input), c.expected))
+            << c.euler.x << " " << c.euler.y << " " << c.euler.z;
     }
 }
 
@@ -57,9 +58,9 @@ TEST(EulerAngles, ReadBackInZeroTo360) {
         Vec3 written, read;
     };
     const Case cases[] = {
-        {{10, 20, 30}, {10, 20, 30}},      {{-10, -20, -30}, {350, 340, 330}}, {{0, 370, 0}, {0, 10, 0}},
-        {{45, 400, -90}, {45, 40, 270}},   {{100, 0, 0}, {80, 180, 180}},      {{0, 0, 180}, {0, 0, 180}},
-        {{-45, 180, 0}, {315, 180, 0}},    {{89, 10, 20}, {89, 10, 20}},
+        {{10, 20, 30}, {10, 20, 30}},    {{-10, -20, -30}, {350, 340, 330}}, {{0, 370, 0}, {0, 10, 0}},
+        {{45, 400, -90}, {45, 40, 270}}, {{100, 0, 0}, {80, 180, 180}},      {{0, 0, 180}, {0, 0, 180}},
+        {{-45, 180, 0}, {315, 180, 0}},  {{89, 10, 20}, {89, 10, 20}},
     };
     for (const Case& c : cases) {
         Vec3 read = EulerAngles(Euler(c.written));
@@ -97,7 +98,7 @@ TEST(EulerAngles, StraightUpOrDownPutsTheWholeTurnInYaw) {
     const Case cases[] = {
         {{90, 30, 0}, {90, 30, 0}},
         {{-90, 30, 0}, {270, 30, 0}},
-        {{90, 0, 40}, {90, 320, 0}},   // looking down, roll and yaw are one turn
+        {{90, 0, 40}, {90, 320, 0}},  // looking down, roll and yaw are one turn
         {{-90, 10, 40}, {270, 50, 0}},
     };
     for (const Case& c : cases) {
@@ -116,9 +117,8 @@ TEST(WithYaw, ReplacesYawKeepingPitchAndRollAlsoStraightUpOrDown) {
         Vec3 read;
     };
     const Case cases[] = {
-        {{20, 40, 10}, 100, {20, 100, 10}}, {{340, 200, 350}, -30, {340, 330, 350}},
-        {{0, 10, 0}, 45, {0, 45, 0}},       {{90, 10, 0}, 45, {90, 45, 0}},
-        {{-90, 10, 0}, 200, {270, 200, 0}}, {{90, 0, 40}, 10, {90, 10, 0}},
+        {{20, 40, 10}, 100, {20, 100, 10}},    {{340, 200, 350}, -30, {340, 330, 350}}, {{0, 10, 0}, 45, {0, 45, 0}},
+        {{90, 10, 0}, 45, {90, 45, 0}},        {{-90, 10, 0}, 200, {270, 200, 0}},      {{90, 0, 40}, 10, {90, 10, 0}},
         {{89.5f, 0, 30}, 60, {89.5f, 60, 30}},
     };
     for (const Case& c : cases) {
@@ -137,8 +137,8 @@ TEST(LookRotation, FacesTheDirectionWithUpLeaningTowardUp) {
         Vec3 forward, euler;
     };
     const Case cases[] = {
-        {kForward, {0, 0, 0}},  {kRight * 2.0f, {0, 90, 0}}, {kBack, {0, 180, 0}}, {kLeft, {0, 270, 0}},
-        {kDown, {90, 0, 0}},    {kUp, {270, 0, 0}},          {{1, -1, 0}, {45, 90, 0}},
+        {kForward, {0, 0, 0}}, {kRight * 2.0f, {0, 90, 0}}, {kBack, {0, 180, 0}},      {kLeft, {0, 270, 0}},
+        {kDown, {90, 0, 0}},   {kUp, {270, 0, 0}},          {{1, -1, 0}, {45, 90, 0}},
     };
     for (const Case& c : cases) {
         Quat q = LookRotation(c.forward);
@@ -155,9 +155,8 @@ TEST(FromToRotation, TurnsTheShortestWayAndHandlesOpposites) {
         float degrees;
     };
     const Case cases[] = {
-        {kForward, kRight, 90}, {{1, 1, 0}, {0, 0, 5}, 90}, {kForward, {1, 0, 1}, 45},
-        {kForward, kBack, 180}, {kUp, kDown, 180},          {kRight * 3.0f, kLeft, 180},
-        {kUp, kUp * 2.0f, 0},
+        {kForward, kRight, 90}, {{1, 1, 0}, {0, 0, 5}, 90},  {kForward, {1, 0, 1}, 45}, {kForward, kBack, 180},
+        {kUp, kDown, 180},      {kRight * 3.0f, kLeft, 180}, {kUp, kUp * 2.0f, 0},
     };
     for (const Case& c : cases) {
         Quat q = FromToRotation(c.from, c.to);

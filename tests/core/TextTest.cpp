@@ -67,11 +67,10 @@ TEST(ParseFloat, AcceptsPlainDecimalsAndRejectsAnythingAround) {
         float value;
     };
     const Case cases[] = {
-        {"12.5", true, 12.5f}, {"-3", true, -3},    {"+2.5", true, 2.5f}, {"1e3", true, 1000},
-        {".5", true, 0.5f},    {"7.", true, 7},     {"0.1", true, 0.1f},  {"inf", true, kInf},
-        {"-inf", true, -kInf}, {"1e50", true, kInf}, {"1e-50", true, 0},  {"", false, 0},
-        {" 1", false, 0},      {"1 ", false, 0},    {"1,5", false, 0},    {"abc", false, 0},
-        {"1.5x", false, 0},    {"+-1", false, 0},   {"+", false, 0},      {"0x10", false, 0},
+        {"12.5", true, 12.5f}, {"-3", true, -3},    {"+2.5", true, 2.5f}, {"1e3", true, 1000},   {".5", true, 0.5f},
+        {"7.", true, 7},       {"0.1", true, 0.1f}, {"inf", true, kInf},  {"-inf", true, -kInf}, {"1e50", true, kInf},
+        {"1e-50", true, 0},    {"", false, 0},      {" 1", false, 0},     {"1 ", false, 0},      {"1,5", false, 0},
+        {"abc", false, 0},     {"1.5x", false, 0},  {"+-1", false, 0},    {"+", false, 0},       {"0x10", false, 0},
         {"1e400", false, 0},
     };
     for (const Case& c : cases) {
@@ -94,9 +93,17 @@ TEST(ParseInt, AcceptsWholeNumbersOnly) {
         int value;
     };
     const Case cases[] = {
-        {"42", true, 42},      {"-7", true, -7},        {"+7", true, 7},         {"0", true, 0},
-        {"2147483647", true, 2147483647}, {"2147483648", false, 0}, {"3.0", false, 0}, {"", false, 0},
-        {"x1", false, 0},      {"1x", false, 0},        {" 1", false, 0},
+        {"42", true, 42},
+        {"-7", true, -7},
+        {"+7", true, 7},
+        {"0", true, 0},
+        {"2147483647", true, 2147483647},
+        {"2147483648", false, 0},
+        {"3.0", false, 0},
+        {"", false, 0},
+        {"x1", false, 0},
+        {"1x", false, 0},
+        {" 1", false, 0},
     };
     for (const Case& c : cases) {
         int value = -99;
@@ -129,10 +136,18 @@ TEST(FormatFloat, PrintsTheShortestRoundTripWithoutExponent) {
         std::string text;
     };
     const Case cases[] = {
-        {150, "150"},       {12.5f, "12.5"},     {0.1f, "0.1"},   {-3, "-3"},
-        {1e21f, "1000000000000000000000"},       {1e-7f, "0.0000001"}, {-0.0f, "0"},
-        {123456789.0f, "123456790"},             {0.3f, "0.3"},   {-2.75e-3f, "-0.00275"},
-        {std::numeric_limits<float>::infinity(), "inf"},           {-std::numeric_limits<float>::infinity(), "-inf"},
+        {150, "150"},
+        {12.5f, "12.5"},
+        {0.1f, "0.1"},
+        {-3, "-3"},
+        {1e21f, "1000000000000000000000"},
+        {1e-7f, "0.0000001"},
+        {-0.0f, "0"},
+        {123456789.0f, "123456790"},
+        {0.3f, "0.3"},
+        {-2.75e-3f, "-0.00275"},
+        {std::numeric_limits<float>::infinity(), "inf"},
+        {-std::numeric_limits<float>::infinity(), "-inf"},
         {std::numeric_limits<float>::quiet_NaN(), "nan"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatFloat(c.value), c.text);
@@ -212,8 +227,8 @@ TEST(StoredLists, ReadPastTheEndGivesEmptyAndWritePastTheEndGrowsWithZeros) {
         int index;
         std::string cell;
     };
-    const ReadCase reads[] = {{"5:7:9", 0, "5"}, {"5:7:9", 2, "9"}, {"5:7:9", 3, ""}, {"5:7:9", -1, ""},
-                              {"", 0, ""},       {"5::9", 1, ""}};
+    const ReadCase reads[] = {{"5:7:9", 0, "5"}, {"5:7:9", 2, "9"}, {"5:7:9", 3, ""},
+                              {"5:7:9", -1, ""}, {"", 0, ""},       {"5::9", 1, ""}};
     for (const ReadCase& c : reads) EXPECT_EQ(ListCell(c.list, c.index), c.cell) << c.list << " " << c.index;
     EXPECT_EQ(ToInt(ListCell("5:7", 4), "list"), 0);
 

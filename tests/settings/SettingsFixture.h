@@ -49,9 +49,8 @@ private:
 class LogCapture {
 public:
     LogCapture() {
-        id_ = eng::Log::AddListener([this](eng::LogLevel level, std::string_view text) {
-            lines_.emplace_back(level, std::string(text));
-        });
+        id_ = eng::Log::AddListener(
+            [this](eng::LogLevel level, std::string_view text) { lines_.emplace_back(level, std::string(text)); });
     }
     ~LogCapture() { eng::Log::RemoveListener(id_); }
     int Count(eng::LogLevel level) const {
@@ -74,7 +73,8 @@ inline std::string ReadBytes(const fs::path& path) {
 }
 
 inline void WriteBytes(const fs::path& path, const std::string& bytes, std::streamoff offset = -1) {
-    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out | (offset < 0 ? std::ios::trunc : std::ios::openmode{}));
+    std::fstream out(
+        path, std::ios::binary | std::ios::in | std::ios::out | (offset < 0 ? std::ios::trunc : std::ios::openmode{}));
     if (offset >= 0) out.seekp(offset);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
@@ -109,11 +109,13 @@ inline std::string RunInChild(const std::function<std::string()>& body) {
     close(channel[1]);
     std::string verdict;
     char buffer[256];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) verdict.append(buffer, static_cast<size_t>(got));
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        verdict.append(buffer, static_cast<size_t>(got));
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) verdict += " (child died, status " + std::to_string(status) + ")";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        verdict += " (child died, status " + std::to_string(status) + ")";
     return verdict;
 }
 

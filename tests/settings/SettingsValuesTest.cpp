@@ -79,17 +79,14 @@ TEST_F(SettingsTest, MissingAndMistypedKeysReadAsTheFallback) {
     struct Case {
         const char* key;
         bool present;
-        int asInt;          // with fallback -1
-        float asFloat;      // with fallback -1
-        const char* asText; // with fallback "?"
+        int asInt;           // with fallback -1
+        float asFloat;       // with fallback -1
+        const char* asText;  // with fallback "?"
     };
     // A float key does not truncate into an int, nor a text parse as a number.
     const Case cases[] = {
-        {"Missing", false, -1, -1.0f, "?"},
-        {"Int", true, 7, -1.0f, "?"},
-        {"Float", true, -1, 2.75f, "?"},
-        {"Text", true, -1, -1.0f, "12"},
-        {"Empty", true, -1, -1.0f, ""},
+        {"Missing", false, -1, -1.0f, "?"}, {"Int", true, 7, -1.0f, "?"},   {"Float", true, -1, 2.75f, "?"},
+        {"Text", true, -1, -1.0f, "12"},    {"Empty", true, -1, -1.0f, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -166,12 +163,16 @@ TEST(SettingsFolder, FollowsXdgDataHomeWhenItIsAbsolute) {
         {"relative/dir", home / ".local/share/korvath"},
     };
     for (const Case& c : cases) {
-        if (c.xdg != nullptr) setenv("XDG_DATA_HOME", c.xdg, 1);
-        else unsetenv("XDG_DATA_HOME");
+        if (c.xdg != nullptr)
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
         EXPECT_EQ(eng::Settings::DefaultFolder(), c.expected) << (c.xdg ? c.xdg : "(unset)");
     }
-    if (savedXdg != nullptr) setenv("XDG_DATA_HOME", restoreXdg.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (savedXdg != nullptr)
+        setenv("XDG_DATA_HOME", restoreXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

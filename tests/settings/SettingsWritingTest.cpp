@@ -111,7 +111,7 @@ std::string FailedWriteKeptEverything(const fs::path& save) {
 
 struct RefusingDisk {
     const char* name;
-    bool readOnlyModes;      // save and folder lose their write bits
+    bool readOnlyModes;        // save and folder lose their write bits
     bool roomAgainAfterwards;  // the child retries once the fault is gone
     std::function<std::string(const ScratchFolder&)> childBody;
 };
@@ -146,7 +146,8 @@ const RefusingDisk kRefusingDisks[] = {
 
 void SetWritable(const ScratchFolder& folder, bool writable) {
     constexpr auto kReadOnlyFile = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    constexpr auto kReadOnlyFolder = kReadOnlyFile | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    constexpr auto kReadOnlyFolder =
+        kReadOnlyFile | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     fs::permissions(folder / kSave, writable ? kReadOnlyFile | fs::perms::owner_write : kReadOnlyFile);
     fs::permissions(folder.path(), writable ? kReadOnlyFolder | fs::perms::owner_write : kReadOnlyFolder);
 }
