@@ -8,7 +8,7 @@
 namespace eng {
 
 /// A key, mouse button or joystick button. Keyboard keys are listed; mouse and
-/// joystick codes follow them in fixed blocks (see the helpers below).
+/// joystick codes follow them in fixed blocks (see the functions below).
 enum class KeyCode : int {
     None = 0,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
