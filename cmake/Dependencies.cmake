@@ -15,3 +15,8 @@ if(sdl2_options)
 endif()
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+
+# glm's vectors start at zero and its rotations at identity instead of holding
+# garbage. Set on the imported target, so every file that sees glm (the
+# precompiled header too) agrees on it.
+set_property(TARGET glm::glm APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS GLM_FORCE_CTOR_INIT)
