@@ -123,9 +123,7 @@ bool Axes::AnyKey(const InputState& input, std::string_view name, KeyTest test) 
 }
 
 bool Axes::Held(const InputState& input, std::string_view name) const { return AnyKey(input, name, eng::Held); }
-bool Axes::WentDown(const InputState& input, std::string_view name) const {
-    return AnyKey(input, name, eng::WentDown);
-}
+bool Axes::WentDown(const InputState& input, std::string_view name) const { return AnyKey(input, name, eng::WentDown); }
 bool Axes::WentUp(const InputState& input, std::string_view name) const { return AnyKey(input, name, eng::WentUp); }
 
 }  // namespace eng

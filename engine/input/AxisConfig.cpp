@@ -16,9 +16,12 @@ struct KindName {
 };
 
 constexpr KindName kKindNames[] = {
-    {"key pair", AxisSourceKind::KeyPair},  {"button", AxisSourceKind::Button},
-    {"joystick axis", AxisSourceKind::JoystickAxis}, {"mouse x", AxisSourceKind::MouseX},
-    {"mouse y", AxisSourceKind::MouseY}, {"wheel", AxisSourceKind::Wheel},
+    {"key pair", AxisSourceKind::KeyPair},
+    {"button", AxisSourceKind::Button},
+    {"joystick axis", AxisSourceKind::JoystickAxis},
+    {"mouse x", AxisSourceKind::MouseX},
+    {"mouse y", AxisSourceKind::MouseY},
+    {"wheel", AxisSourceKind::Wheel},
 };
 
 std::optional<AxisSourceKind> KindFromName(std::string_view name) {
@@ -67,7 +70,8 @@ private:
         } else if (key == "positive" || key == "negative" || key == "altPositive" || key == "altNegative") {
             Set(field, FindKey(field.value), KeyOf(key), "a key name");
         } else if (key == "axis" || key == "joystick") {
-            Set(field, ParseNumber<int>(field.value), key == "axis" ? source_.axis : source_.joystick, "a whole number");
+            Set(field, ParseNumber<int>(field.value), key == "axis" ? source_.axis : source_.joystick,
+                "a whole number");
         } else if (key == "deadZone" || key == "scale" || key == "gravity" || key == "sensitivity") {
             Set(field, ParseNumber<float>(field.value), FloatOf(key), "a number");
         } else if (key == "invert" || key == "pulse" || key == "smooth" || key == "frameScaled") {

@@ -6,12 +6,12 @@
 namespace eng {
 
 enum class AxisSourceKind {
-    KeyPair,        // positive key +1, negative key -1
-    Button,         // one key: 1 while held; never smoothed
-    JoystickAxis,   // a controller axis (ControllerLayout.h)
-    MouseX,         // this frame's horizontal motion in pixels, right positive
-    MouseY,         // this frame's vertical motion in pixels, up positive
-    Wheel,          // this frame's wheel steps, up positive
+    KeyPair,       // positive key +1, negative key -1
+    Button,        // one key: 1 while held; never smoothed
+    JoystickAxis,  // a controller axis (ControllerLayout.h)
+    MouseX,        // this frame's horizontal motion in pixels, right positive
+    MouseY,        // this frame's vertical motion in pixels, up positive
+    Wheel,         // this frame's wheel steps, up positive
 };
 
 /// One input feeding a named axis. Several sources may share a name; the

@@ -11,11 +11,23 @@
 namespace eng {
 
 enum class InputEventType {
-    KeyDown, KeyUp,
-    MouseMove, MouseButtonDown, MouseButtonUp, MouseWheel,
-    TouchBegan, TouchMoved, TouchEnded, TouchCancelled,
-    ControllerAdded, ControllerRemoved, ControllerButtonDown, ControllerButtonUp, ControllerAxis,
-    FocusLost, FocusGained,
+    KeyDown,
+    KeyUp,
+    MouseMove,
+    MouseButtonDown,
+    MouseButtonUp,
+    MouseWheel,
+    TouchBegan,
+    TouchMoved,
+    TouchEnded,
+    TouchCancelled,
+    ControllerAdded,
+    ControllerRemoved,
+    ControllerButtonDown,
+    ControllerButtonUp,
+    ControllerAxis,
+    FocusLost,
+    FocusGained,
 };
 
 /// One reported change. Positions are in pixels from the bottom-left corner of
@@ -38,8 +50,7 @@ struct InputEvent {
         return {.type = InputEventType::MouseMove, .position = position, .delta = delta};
     }
     static InputEvent MouseButton(int button, bool down) {
-        return {.type = down ? InputEventType::MouseButtonDown : InputEventType::MouseButtonUp,
-                .button = button};
+        return {.type = down ? InputEventType::MouseButtonDown : InputEventType::MouseButtonUp, .button = button};
     }
     static InputEvent Wheel(glm::vec2 steps) { return {.type = InputEventType::MouseWheel, .delta = steps}; }
     static InputEvent Touch(InputEventType phase, std::int64_t finger, glm::vec2 position) {
@@ -53,7 +64,8 @@ struct InputEvent {
     }
     static InputEvent ControllerButton(int controller, int button, bool down) {
         return {.type = down ? InputEventType::ControllerButtonDown : InputEventType::ControllerButtonUp,
-                .button = button, .controller = controller};
+                .button = button,
+                .controller = controller};
     }
     static InputEvent ControllerAxis(int controller, int axis, float value) {
         return {.type = InputEventType::ControllerAxis, .controller = controller, .axis = axis, .value = value};

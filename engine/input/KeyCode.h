@@ -9,6 +9,8 @@ namespace eng {
 
 /// A key, mouse button or joystick button. Keyboard keys are listed; mouse and
 /// joystick codes follow them in fixed blocks (see the functions below).
+// The enumerators read best in runs, so the formatter leaves them be.
+// clang-format off
 enum class KeyCode : int {
     None = 0,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -35,6 +37,7 @@ enum class KeyCode : int {
     // Joystick 1 button 0; joysticks 1..8 follow in blocks of 20 (JoystickButtonKey).
     Joystick1Button0 = 240,
 };
+// clang-format on
 
 inline constexpr int kMouseButtonCount = 7;
 inline constexpr int kJoystickButtonCount = 20;

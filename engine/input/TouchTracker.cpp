@@ -17,8 +17,8 @@ TouchTracker::Finger* TouchTracker::Live(std::int64_t deviceFinger) {
 
 int TouchTracker::FreeId() const {
     for (int id = 0;; ++id) {
-        bool taken = std::any_of(fingers_.begin(), fingers_.end(),
-                                 [id](const Finger& finger) { return finger.id == id; });
+        bool taken =
+            std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& finger) { return finger.id == id; });
         if (!taken) return id;
     }
 }
@@ -26,8 +26,8 @@ int TouchTracker::FreeId() const {
 void TouchTracker::Began(std::int64_t deviceFinger, glm::vec2 position) {
     // A finger that goes down twice without lifting lost its end somewhere.
     if (Finger* stale = Live(deviceFinger)) Ended(deviceFinger, stale->position, TouchPhase::Cancelled);
-    fingers_.push_back({.deviceFinger = deviceFinger, .id = FreeId(), .position = position,
-                        .reportedPosition = position});
+    fingers_.push_back(
+        {.deviceFinger = deviceFinger, .id = FreeId(), .position = position, .reportedPosition = position});
 }
 
 void TouchTracker::Moved(std::int64_t deviceFinger, glm::vec2 position) {

@@ -37,8 +37,12 @@ DateTime LocalTime() {
     std::tm local{};
     localtime_r(&now, &local);
     constexpr int kTmYearBase = 1900;
-    return {.year = local.tm_year + kTmYearBase, .month = local.tm_mon + 1, .day = local.tm_mday,
-            .hour = local.tm_hour, .minute = local.tm_min, .second = local.tm_sec};
+    return {.year = local.tm_year + kTmYearBase,
+            .month = local.tm_mon + 1,
+            .day = local.tm_mday,
+            .hour = local.tm_hour,
+            .minute = local.tm_min,
+            .second = local.tm_sec};
 }
 
 }  // namespace eng::Platform

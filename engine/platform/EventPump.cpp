@@ -119,8 +119,8 @@ void Convert(const SDL_Event& event, const ScreenMapping& screen) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
-            Input::Push(InputEvent::MouseButton(LayoutMouseButton(event.button.button),
-                                                event.type == SDL_MOUSEBUTTONDOWN));
+            Input::Push(
+                InputEvent::MouseButton(LayoutMouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN));
             break;
         case SDL_MOUSEWHEEL: Wheel(event.wheel); break;
         case SDL_FINGERDOWN: Finger(event.tfinger, InputEventType::TouchBegan, screen); break;

@@ -1,5 +1,5 @@
-#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/core/Log.h"
 #include "engine/platform/SdlState.h"
 
 namespace eng::Platform {

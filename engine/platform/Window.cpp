@@ -22,8 +22,8 @@ void RequestContext(bool srgb) {
 bool DefaultFramebufferIsSrgb() {
     using GetAttachmentParameterFn = void (*)(unsigned int, unsigned int, unsigned int, int*);
     constexpr unsigned int kFramebuffer = 0x8D40, kBack = 0x0405, kColorEncoding = 0x8210, kSrgb = 0x8C40;
-    auto query = reinterpret_cast<GetAttachmentParameterFn>(
-        SDL_GL_GetProcAddress("glGetFramebufferAttachmentParameteriv"));
+    auto query =
+        reinterpret_cast<GetAttachmentParameterFn>(SDL_GL_GetProcAddress("glGetFramebufferAttachmentParameteriv"));
     if (!query) return false;
     int encoding = 0;
     query(kFramebuffer, kBack, kColorEncoding, &encoding);
@@ -34,7 +34,8 @@ bool DefaultFramebufferIsSrgb() {
 bool TryOpen(int width, int height, Uint32 flags, const std::string& title, bool srgb) {
     SdlState& state = State();
     RequestContext(srgb);
-    state.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    state.window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!state.window) return false;
     state.glContext = SDL_GL_CreateContext(state.window);
     if (state.glContext && SDL_GL_MakeCurrent(state.window, state.glContext) == 0) {
@@ -66,8 +67,8 @@ bool CreateWindow(int width, int height, bool borderlessFullscreen, std::string_
     // Not every driver offers an sRGB-capable framebuffer; the renderer then
     // converts in its last pass.
     if (TryOpen(width, height, flags, name, true) || TryOpen(width, height, flags, name, false)) return true;
-    Log::Error("Platform: cannot open a {}x{} window with a GL ES {}.{} context: {}", width, height, kGlMajor,
-               kGlMinor, SDL_GetError());
+    Log::Error("Platform: cannot open a {}x{} window with a GL ES {}.{} context: {}", width, height, kGlMajor, kGlMinor,
+               SDL_GetError());
     return false;
 }
 

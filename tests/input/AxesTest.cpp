@@ -39,8 +39,8 @@ TEST_F(AxesTest, SourcesOfOneNameMergeByLargestMagnitude) {
         float expected;
     } cases[] = {
         {{InputEvent::ControllerAxis(1, 1, -0.5f)}, -0.5f},
-        {{InputEvent::KeyDown(KeyCode::D)}, 1},       // the key beats the stick
-        {{InputEvent::KeyDown(KeyCode::A)}, -0.5f},   // both keys cancel out
+        {{InputEvent::KeyDown(KeyCode::D)}, 1},      // the key beats the stick
+        {{InputEvent::KeyDown(KeyCode::A)}, -0.5f},  // both keys cancel out
         {{InputEvent::ControllerAxis(1, 1, -0.2f), InputEvent::KeyUp(KeyCode::D)}, -1},
     };
     for (Case& c : cases) {
@@ -59,10 +59,10 @@ TEST_F(AxesTest, DeadZoneScaleInvertAndFrameScaling) {
     struct Case {
         float stick, seconds, move, lookValue;
     } cases[] = {
-        {0.15f, kFrame, 0, 0},           // inside the dead zone
-        {0.6f, kFrame, 0.5f, -1},        // rescaled past the dead zone
-        {1, kFrame, 1, -2},              // full deflection still reads 1
-        {-1, kFrame / 2, -1, 1},         // 80 frames a second: half the step
+        {0.15f, kFrame, 0, 0},     // inside the dead zone
+        {0.6f, kFrame, 0.5f, -1},  // rescaled past the dead zone
+        {1, kFrame, 1, -2},        // full deflection still reads 1
+        {-1, kFrame / 2, -1, 1},   // 80 frames a second: half the step
         {1, 0.1f, 1, -8},
     };
     for (const Case& c : cases) {
@@ -100,8 +100,8 @@ TEST_F(AxesTest, SmoothingRunsOnRealTimeAndReversesFromZero) {
     } cases[] = {
         {{InputEvent::KeyDown(KeyCode::W), InputEvent::KeyDown(KeyCode::Space)}, 0.1f, 0.4f},
         {{}, 0.1f, 0.8f},
-        {{}, 0.2f, 1},  // reaches the raw value and stays
-        {{InputEvent::KeyUp(KeyCode::W)}, 0.1f, 0.8f},  // falls back at gravity
+        {{}, 0.2f, 1},                                      // reaches the raw value and stays
+        {{InputEvent::KeyUp(KeyCode::W)}, 0.1f, 0.8f},      // falls back at gravity
         {{InputEvent::KeyDown(KeyCode::S)}, 0.05f, -0.2f},  // reversal starts from 0
     };
     for (Case& c : cases) {
@@ -126,8 +126,8 @@ TEST_F(AxesTest, APulseIsOneOnlyInTheFrameItsKeyWentDown) {
 }
 
 TEST_F(AxesTest, ButtonsOfAnAxisReadItsKeys) {
-    AxisSource fire{.name = "Fire", .kind = AxisSourceKind::Button, .positive = KeyCode::Mouse0,
-                    .altPositive = KeyCode::LeftCtrl};
+    AxisSource fire{
+        .name = "Fire", .kind = AxisSourceKind::Button, .positive = KeyCode::Mouse0, .altPositive = KeyCode::LeftCtrl};
     input.ConfigureAxes({fire, Stick("Fire", 9)});
     Frame({InputEvent::KeyDown(KeyCode::LeftCtrl)});
     EXPECT_TRUE(input.GetButton("Fire"));

@@ -108,7 +108,8 @@ TEST(AxisConfig, AFaultySourceIsLoggedWithItsPlaceAndLeftOut) {
         {"  - name: X\n    speed: 3\n", "test.yaml:3: an axis source has no field 'speed'"},
         {"  - kind: wheel\n", "test.yaml:2: an axis source without a name"},
         {"  - name: X\n    kind: joystick axis\n    axis: 12\n", "test.yaml:2: axis 12 of 'X' is not between 0 and 11"},
-        {"  - name: X\n    kind: joystick axis\n    joystick: 9\n", "test.yaml:2: joystick 9 of 'X' is not between 0 (any) and 8"},
+        {"  - name: X\n    kind: joystick axis\n    joystick: 9\n",
+         "test.yaml:2: joystick 9 of 'X' is not between 0 (any) and 8"},
         {"  - name: X\n    just words\n", "test.yaml:3: expected 'key: value'"},
     };
     for (const Case& c : cases) {

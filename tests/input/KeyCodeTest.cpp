@@ -9,12 +9,22 @@ TEST(KeyCode, NamesAsTheTablesWriteThemRoundTrip) {
         KeyCode code;
         const char* name;
     } cases[] = {
-        {KeyCode::Space, "space"}, {KeyCode::A, "a"}, {KeyCode::Z, "z"}, {KeyCode::Digit7, "7"},
-        {KeyCode::LeftShift, "left shift"}, {KeyCode::Escape, "escape"}, {KeyCode::Return, "return"},
-        {KeyCode::Tab, "tab"}, {KeyCode::Up, "up"}, {KeyCode::Keypad3, "[3]"},
-        {KeyCode::Mouse0, "mouse 0"}, {KeyCode::Mouse6, "mouse 6"},
-        {KeyCode::JoystickButton0, "joystick button 0"}, {KeyCode::JoystickButton19, "joystick button 19"},
-        {eng::JoystickButtonKey(1, 3), "joystick 1 button 3"}, {eng::JoystickButtonKey(8, 19), "joystick 8 button 19"},
+        {KeyCode::Space, "space"},
+        {KeyCode::A, "a"},
+        {KeyCode::Z, "z"},
+        {KeyCode::Digit7, "7"},
+        {KeyCode::LeftShift, "left shift"},
+        {KeyCode::Escape, "escape"},
+        {KeyCode::Return, "return"},
+        {KeyCode::Tab, "tab"},
+        {KeyCode::Up, "up"},
+        {KeyCode::Keypad3, "[3]"},
+        {KeyCode::Mouse0, "mouse 0"},
+        {KeyCode::Mouse6, "mouse 6"},
+        {KeyCode::JoystickButton0, "joystick button 0"},
+        {KeyCode::JoystickButton19, "joystick button 19"},
+        {eng::JoystickButtonKey(1, 3), "joystick 1 button 3"},
+        {eng::JoystickButtonKey(8, 19), "joystick 8 button 19"},
         {KeyCode::None, "none"},
     };
     for (const Case& c : cases) {
@@ -41,8 +51,8 @@ TEST(KeyCode, IdentifierFormsAndLetterCaseAreAccepted) {
 }
 
 TEST(KeyCode, OutOfRangeAndUnknownNamesAreNotKeys) {
-    for (const char* name : {"joystick button 20", "joystick 9 button 0", "joystick 0 button 1", "mouse 7",
-                             "mouse", "joystick 1", "spacebar", "", "mouse 1x"}) {
+    for (const char* name : {"joystick button 20", "joystick 9 button 0", "joystick 0 button 1", "mouse 7", "mouse",
+                             "joystick 1", "spacebar", "", "mouse 1x"}) {
         EXPECT_FALSE(eng::FindKey(name).has_value()) << name;
         EXPECT_EQ(eng::KeyFromName(name), KeyCode::None) << name;
     }

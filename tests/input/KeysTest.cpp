@@ -29,15 +29,20 @@ TEST(Keys, HeldDownAndUpFollowTheEventsFrameByFrame) {
         std::vector<std::vector<InputEvent>> frames;
         std::vector<Reading> expected;
     } cases[] = {
-        {"press, hold, release", {{down}, {}, {up}, {}},
+        {"press, hold, release",
+         {{down}, {}, {up}, {}},
          {{true, true, false}, {true, false, false}, {false, false, true}, {false, false, false}}},
-        {"a tap within one frame", {{down, up}, {}, {}},
+        {"a tap within one frame",
+         {{down, up}, {}, {}},
          {{true, true, false}, {false, false, true}, {false, false, false}}},
-        {"repeats while held are no new presses", {{down}, {down, down}, {up}},
+        {"repeats while held are no new presses",
+         {{down}, {down, down}, {up}},
          {{true, true, false}, {true, false, false}, {false, false, true}}},
-        {"tap, then pressed again in the same frame stays held", {{down, up, down}, {}, {up}},
+        {"tap, then pressed again in the same frame stays held",
+         {{down, up, down}, {}, {up}},
          {{true, true, false}, {true, false, false}, {false, false, true}}},
-        {"a tap in the frame after a tap", {{down, up}, {down, up}, {}, {}},
+        {"a tap in the frame after a tap",
+         {{down, up}, {down, up}, {}, {}},
          {{true, true, false}, {true, true, true}, {false, false, true}, {false, false, false}}},
         {"a release without a press", {{up}, {}}, {{false, false, false}, {false, false, false}}},
     };

@@ -86,7 +86,8 @@ TEST(Touches, FingerIdsAreSmallStableAndReusedOnlyAfterTheEndWasShown) {
 
     input.Push(Finger(InputEventType::TouchBegan, 74, {3, 3}));
     input.BeginFrame(kFrame);
-    EXPECT_EQ(Summary(input), (Phases{{1, TouchPhase::Stationary}, {2, TouchPhase::Stationary}, {0, TouchPhase::Began}}));
+    EXPECT_EQ(Summary(input),
+              (Phases{{1, TouchPhase::Stationary}, {2, TouchPhase::Stationary}, {0, TouchPhase::Began}}));
 }
 
 TEST(Touches, CancelledTouchesAndLostFocusEndWithCancelled) {

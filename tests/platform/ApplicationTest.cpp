@@ -10,11 +10,20 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesAreOpened) {
         const char* url;
         bool opens;
     } cases[] = {
-        {"https://example.org/korvath", true}, {"http://example.org", true}, {"HTTPS://example.org", true},
-        {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"ftp://example.org", false},
-        {"example.org", false}, {"", false}, {"https://", false}, {"https:///etc/passwd", false},
-        {"https://-x.example.org", false}, {"https://example.org/a b", false},
-        {"https://example.org/\n--help", false}, {"https://example.org/\"; rm -rf ~", false},
+        {"https://example.org/korvath", true},
+        {"http://example.org", true},
+        {"HTTPS://example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org", false},
+        {"example.org", false},
+        {"", false},
+        {"https://", false},
+        {"https:///etc/passwd", false},
+        {"https://-x.example.org", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n--help", false},
+        {"https://example.org/\"; rm -rf ~", false},
         {"xhttps://example.org", false},
     };
     for (const Case& c : cases) {
@@ -41,8 +50,8 @@ TEST(WindowFlag, ASizeMakesAWindowAndAnythingElseFullScreen) {
         bool fullscreen;
     } cases[] = {
         {std::nullopt, 1280, 720, true}, {"800x600", 800, 600, false}, {"1920x1080", 1920, 1080, false},
-        {"800", 1280, 720, true}, {"0x600", 1280, 720, true}, {"800x-1", 1280, 720, true},
-        {"800x600x2", 1280, 720, true}, {"wide", 1280, 720, true}, {"99999x10", 1280, 720, true},
+        {"800", 1280, 720, true},        {"0x600", 1280, 720, true},   {"800x-1", 1280, 720, true},
+        {"800x600x2", 1280, 720, true},  {"wide", 1280, 720, true},    {"99999x10", 1280, 720, true},
     };
     for (const Case& c : cases) {
         eng::WindowRequest request = eng::WindowRequestFromFlag(c.flag);

@@ -8,10 +8,6 @@
 
 #include "engine/platform/Platform.h"
 
-// The GL driver leaves allocations behind when it is unloaded at exit; they are
-// not ours, so this executable's sanitizer run does not look for leaks.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
 namespace {
 
 // GL's few names this test needs; the renderer brings its own loader.
