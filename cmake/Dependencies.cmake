@@ -6,6 +6,13 @@ find_package(CLI11 CONFIG REQUIRED)
 pkg_check_modules(YAML REQUIRED IMPORTED_TARGET yaml-0.1)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# SDL's flags carry -D_REENTRANT, which glibc does not need and which makes the
+# precompiled header unusable in every target that links SDL.
+get_target_property(sdl2_options PkgConfig::SDL2 INTERFACE_COMPILE_OPTIONS)
+if(sdl2_options)
+    list(REMOVE_ITEM sdl2_options -D_REENTRANT)
+    set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl2_options}")
+endif()
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
