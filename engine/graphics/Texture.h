@@ -22,8 +22,7 @@ public:
     static std::shared_ptr<Texture> LoadResource(const ResourceFile& file);
 
     /// A texture from pixels (rows from the top; RGBA8 or R8 bytes).
-    static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format,
-                                           const void* pixels = nullptr);
+    static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format, const void* pixels = nullptr);
     ~Texture();
 
     int width() const { return width_; }
@@ -58,8 +57,8 @@ struct Sprite {
     static std::shared_ptr<Sprite> LoadResource(const ResourceFile& file);
 
     std::shared_ptr<Texture> texture;
-    Rect rect;                   // pixels, from the bottom left of the texture
-    Vec4 border{0};              // left, bottom, right, top, pixels
+    Rect rect;       // pixels, from the bottom left of the texture
+    Vec4 border{0};  // left, bottom, right, top, pixels
     float pixelsPerUnit = 100;
     std::string name;
 };

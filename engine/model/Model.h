@@ -30,21 +30,21 @@ struct MeshData {
     std::vector<Vec4> colors;
     std::vector<glm::u16vec4> joints;  // indices into the skin's bones
     std::vector<Vec4> weights;
-    std::vector<uint32_t> indices;     // triangles, clockwise seen from the front
+    std::vector<uint32_t> indices;  // triangles, clockwise seen from the front
     Bounds bounds;
-    int material = -1;                 // index into ModelAsset::materials
-    int skin = -1;                     // index into ModelAsset::skins, -1 for a static mesh
+    int material = -1;  // index into ModelAsset::materials
+    int skin = -1;      // index into ModelAsset::skins, -1 for a static mesh
 };
 
 struct SkinData {
-    std::vector<int> bones;            // node indices
+    std::vector<int> bones;  // node indices
     std::vector<Mat4> inverseBindPoses;
 };
 
 struct MaterialData {
     std::string name;
     Color baseColor{1, 1, 1, 1};
-    int baseColorTexture = -1;         // index into ModelAsset::images
+    int baseColorTexture = -1;  // index into ModelAsset::images
     int normalTexture = -1;
     int emissiveTexture = -1;
     Vec3 emissive{0};
@@ -56,7 +56,7 @@ struct MaterialData {
 struct ImageData {
     std::string name;
     std::string mimeType;
-    std::vector<uint8_t> bytes;        // the encoded file (PNG or JPEG)
+    std::vector<uint8_t> bytes;  // the encoded file (PNG or JPEG)
 };
 
 struct NodeData {
@@ -66,30 +66,30 @@ struct NodeData {
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
-    std::vector<int> meshes;           // one glTF mesh may hold several primitives
+    std::vector<int> meshes;  // one glTF mesh may hold several primitives
 };
 
 enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
 
 struct ClipEvent {
-    float time = 0;                    // seconds from the clip's start
-    std::string function;              // an operation name on the player's object
+    float time = 0;        // seconds from the clip's start
+    std::string function;  // an operation name on the player's object
     std::optional<float> floatArgument;
     std::optional<int> intArgument;
 };
 
 struct ClipCurve {
     enum class Property { Position, Rotation, Scale };
-    std::string path;                  // node path below the model root: "metarig/Hips/Spine"
+    std::string path;  // node path below the model root: "metarig/Hips/Spine"
     Property property = Property::Position;
-    bool step = false;                 // step interpolation; otherwise linear (rotations: shortest arc)
+    bool step = false;  // step interpolation; otherwise linear (rotations: shortest arc)
     std::vector<float> times;
-    std::vector<Vec4> values;          // xyz for vectors, xyzw for rotations
+    std::vector<Vec4> values;  // xyz for vectors, xyzw for rotations
 };
 
 struct ClipData {
     std::string name;
-    float length = 0;                  // seconds, exact: gameplay is timed by it
+    float length = 0;  // seconds, exact: gameplay is timed by it
     WrapMode wrap = WrapMode::Default;
     std::vector<ClipCurve> curves;
     std::vector<ClipEvent> events;
@@ -102,7 +102,7 @@ public:
 
     std::string path;
     std::vector<NodeData> nodes;
-    std::vector<int> roots;            // top-level nodes of the default scene
+    std::vector<int> roots;  // top-level nodes of the default scene
     std::vector<MeshData> meshes;
     std::vector<SkinData> skins;
     std::vector<MaterialData> materials;
