@@ -1,5 +1,5 @@
 #pragma once
-// The axis file's shape, read without a full YAML reader: one top-level key
+// The axis file as plain entries: one top-level key
 // "axes" holding a list of flat mappings of scalars.
 #include <string>
 #include <string_view>

@@ -110,7 +110,6 @@ TEST(AxisConfig, AFaultySourceIsLoggedWithItsPlaceAndLeftOut) {
         {"  - name: X\n    kind: joystick axis\n    axis: 12\n", "test.yaml:2: axis 12 of 'X' is not between 0 and 11"},
         {"  - name: X\n    kind: joystick axis\n    joystick: 9\n",
          "test.yaml:2: joystick 9 of 'X' is not between 0 (any) and 8"},
-        {"  - name: X\n    just words\n", "test.yaml:3: expected 'key: value'"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -123,9 +122,12 @@ TEST(AxisConfig, AFaultySourceIsLoggedWithItsPlaceAndLeftOut) {
     }
 }
 
-TEST(AxisConfig, AFileWithoutTheAxesListLoadsNothing) {
+TEST(AxisConfig, AFileWithoutTheAxesListOrWithBrokenYamlLoadsNothing) {
     LogCapture log;
     EXPECT_TRUE(eng::ReadAxisConfig("- name: X\n", "test.yaml").empty());
-    EXPECT_EQ(log.errors, (std::vector<std::string>{"test.yaml:1: expected 'axes:' before anything else"}));
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"test.yaml:1: expected a list under 'axes'"}));
+    EXPECT_TRUE(eng::ReadAxisConfig("axes:\n  - name: X\n    just words\n", "broken.yaml").empty());
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(log.errors[1].rfind("broken.yaml:4:", 0), 0u) << log.errors[1];
     EXPECT_TRUE(eng::ReadAxisConfig("", "empty.yaml").empty());
 }
