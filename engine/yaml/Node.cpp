@@ -76,6 +76,13 @@ bool Verdict(const Node& node, std::errc ec, std::string* error, std::string_vie
 
 }  // namespace
 
+Node::Node() = default;
+Node::~Node() = default;
+Node::Node(const Node&) = default;
+Node::Node(Node&&) noexcept = default;
+Node& Node::operator=(const Node&) = default;
+Node& Node::operator=(Node&&) noexcept = default;
+
 const Node* Node::Find(std::string_view key) const {
     if (!IsMapping()) return nullptr;
     for (auto& [k, v] : entries) {

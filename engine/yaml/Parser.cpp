@@ -100,7 +100,7 @@ private:
             case YAML_MAPPING_END_EVENT: {
                 Open done = std::move(open_.back());
                 open_.pop_back();
-                return Finish(std::move(done.node), std::move(done.anchor));
+                return Finish(std::move(done.node), done.anchor);
             }
             default: return true;
         }
@@ -149,7 +149,7 @@ private:
     }
 
     // Puts a complete value into the collection that holds it.
-    bool Finish(Node node, std::string anchor) {
+    bool Finish(Node node, const std::string& anchor) {
         if (!anchor.empty()) anchors_[anchor] = Anchored{node, CountNodes(node)};
         if (open_.empty()) {
             root_ = std::move(node);

@@ -15,6 +15,15 @@ namespace eng::yaml {
 struct Node {
     enum class Kind { Null, Scalar, Sequence, Mapping };
 
+    // Defined where Node is complete: a vector of pairs of Nodes cannot be
+    // destroyed or copied inside Node's own definition on every compiler.
+    Node();
+    ~Node();
+    Node(const Node&);
+    Node(Node&&) noexcept;
+    Node& operator=(const Node&);
+    Node& operator=(Node&&) noexcept;
+
     Kind kind = Kind::Null;
     /// The text of a scalar as written, quotes and escapes resolved. Empty for Null.
     std::string scalar;
