@@ -128,6 +128,6 @@ TEST(AxisConfig, AFileWithoutTheAxesListOrWithBrokenYamlLoadsNothing) {
     EXPECT_EQ(log.errors, (std::vector<std::string>{"test.yaml:1: expected a list under 'axes'"}));
     EXPECT_TRUE(eng::ReadAxisConfig("axes:\n  - name: X\n    just words\n", "broken.yaml").empty());
     ASSERT_EQ(log.errors.size(), 2u);
-    EXPECT_EQ(log.errors[1].rfind("broken.yaml:4:", 0), 0u) << log.errors[1];
+    EXPECT_EQ(log.errors[1].rfind("broken.yaml:3:", 0), 0u) << log.errors[1];
     EXPECT_TRUE(eng::ReadAxisConfig("", "empty.yaml").empty());
 }
