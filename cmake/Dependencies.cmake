@@ -13,6 +13,7 @@ if(sdl2_options)
     list(REMOVE_ITEM sdl2_options -D_REENTRANT)
     set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl2_options}")
 endif()
+find_package(TinyGLTF CONFIG REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
