@@ -61,10 +61,13 @@ void FindEventCrossings(const std::vector<ClipEvent>& events, float length, Wrap
             if (t > 0 && t < L) AddFamily(-t, 2 * L, e, step, NAN, out);
         }
     }
+    // At a loop's seam the end of one pass comes before the start of the next.
     const bool forward = to >= from;
     std::stable_sort(out.begin() + static_cast<long>(firstNew), out.end(),
-                     [forward](const EventCrossing& a, const EventCrossing& b) {
+                     [forward, &events](const EventCrossing& a, const EventCrossing& b) {
                          if (a.at != b.at) return forward ? a.at < b.at : a.at > b.at;
+                         float ta = events[a.event].time, tb = events[b.event].time;
+                         if (ta != tb) return forward ? ta > tb : ta < tb;
                          return a.event < b.event;
                      });
 }
