@@ -52,7 +52,13 @@ Bound Find(std::string_view name, Object& target);
 
 namespace detail {
 template <class V>
-constexpr int kVectorSize = std::is_same_v<V, float> ? 1 : V::length();
+constexpr int VectorSize() {
+    if constexpr (std::is_same_v<V, float>) {
+        return 1;
+    } else {
+        return V::length();
+    }
+}
 template <class V>
 Vec4 ToVec4(const V& v) {
     if constexpr (std::is_same_v<V, float>) {
@@ -80,7 +86,7 @@ void AnimatedProperties::Register(std::string name, Get get, Set set) {
     using V = std::remove_cvref_t<std::invoke_result_t<Get, T&>>;
     AnimatedProperty property;
     property.name = std::move(name);
-    property.components = detail::kVectorSize<V>;
+    property.components = detail::VectorSize<V>();
     property.find = [](Object& o) -> Component* { return o.GetComponent<T>(); };
     property.get = [get](Component& c) { return detail::ToVec4<V>(get(static_cast<T&>(c))); };
     property.set = [set](Component& c, const Vec4& v) { set(static_cast<T&>(c), detail::FromVec4<V>(v)); };

@@ -84,7 +84,7 @@ TEST_F(Playback, RepeatedEveryFrameTheyConvergeOnTimeAndNeverRewind) {
         player->CrossFade("Walk", 0.3f);
         Step();
     }
-    EXPECT_FLOAT_EQ((*player)["Walk"].weight(), 1);  // 0.3 s after the first call
+    EXPECT_FLOAT_EQ((*player)["Walk"].weight(), 1);      // 0.3 s after the first call
     EXPECT_NEAR((*player)["Walk"].time(), 0.2f, 1e-6f);  // shown at 0, then two steps
     for (int i = 0; i < 6; ++i) {
         player->Blend("Walk", 0, 0.25f);
