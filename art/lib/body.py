@@ -33,11 +33,11 @@ def _limb_nodes(joints, s, side):
         ("biceps", (j("Arm") * 0.55 + j("ForeArm") * 0.45), (0.047, 0.050)),
         ("elbow", j("ForeArm"), (0.040, 0.040)),
         ("forearm", j("ForeArm") * 0.6 + j("Hand") * 0.4, (0.042, 0.040)),
-        ("wrist", j("Hand"), (0.026, 0.033)),
-        ("palm", j("Hand") * 0.35 + j("HandFingers") * 0.65, (0.018, 0.045)),
-        ("knuckles", j("HandFingers"), (0.016, 0.043)),
-        ("fingers", j("HandFingers") * 0.35 + tail("HandFingers") * 0.65, (0.014, 0.038)),
-        ("fingertips", tail("HandFingers"), (0.009, 0.030)),
+        ("wrist", j("Hand"), (0.033, 0.026)),
+        ("palm", j("Hand") * 0.35 + j("HandFingers") * 0.65, (0.045, 0.018)),
+        ("knuckles", j("HandFingers"), (0.043, 0.016)),
+        ("fingers", j("HandFingers") * 0.35 + tail("HandFingers") * 0.65, (0.038, 0.014)),
+        ("fingertips", tail("HandFingers"), (0.030, 0.009)),
     ]
     thumb = [("thumb", j("HandThumb") * 0.5 + tail("HandThumb") * 0.5, (0.014, 0.014)),
              ("thumbtip", tail("HandThumb"), (0.010, 0.010))]

@@ -1,0 +1,170 @@
+"""The member clips: names the code plays, seamless loops, planted feet at the
+speeds the clips are made for, and aim poses that survive the aim twist."""
+import os
+import unittest
+
+from gltf_reader import (Glb, add, angle_between, column, euler, length, mat_mul, mat_vec,
+                         rotation_angle, scale, sub, transpose)
+
+CLIPS = "resources/Models/Characters/MemberClips.glb"
+LOOPING = ["RickDefaultStay", "RickDefaultWalk", "RickDefaultRun", "RifleAim", "PistolAim"]
+MAX_SLIDE = 0.02        # m a planted foot may drift while down
+DOWN = 0.012            # m above its resting height that still counts as down
+GROUND_SINK = 0.01      # m a contact point may dip below the ground
+FEET = ("Left", "Right")
+HEEL_BEHIND_ANKLE = 0.05  # m; the heel's contact point, as the body is modelled
+
+
+def load():
+    return Glb(os.path.join(os.getcwd(), CLIPS))
+
+
+def contact_points(glb):
+    """Per side, functions from a game-frame world pose to its ball and heel points."""
+    rest = glb.game_world()
+    points = {}
+    for side in FEET:
+        foot, ball = glb.by_name(side + "Foot"), glb.by_name(side + "ToeBase")
+        r0, p0 = rest[foot]
+        heel_world = (p0[0], 0.0, p0[2] - HEEL_BEHIND_ANKLE)
+        heel_local = mat_vec(transpose(r0), sub(heel_world, p0))
+        points[side] = (ball, foot, heel_local)
+    return points, rest
+
+
+def track(glb, clip):
+    """Key times over one loop and, per side and contact ("ball", "heel"), the
+    contact point's position in the clip (the body stays in place)."""
+    times, keys = glb.clip_keys(clip)
+    points, rest = contact_points(glb)
+    out = {(s, c): [] for s in FEET for c in ("ball", "heel")}
+    for key in keys[:-1]:  # the last key repeats the first
+        world = glb.game_world(key)
+        for side, (ball, foot, heel_local) in points.items():
+            r, p = world[foot]
+            out[(side, "ball")].append(world[ball][1])
+            out[(side, "heel")].append(add(p, mat_vec(r, heel_local)))
+    return times, out, {s: rest[points[s][0]][1][1] for s in FEET}
+
+
+def planted_runs(heights, limit):
+    """Index runs (cyclic) where height stays under limit."""
+    n = len(heights)
+    down = [h < limit for h in heights]
+    if all(down):
+        return [list(range(n))]
+    start = next(i for i in range(n) if not down[i])
+    runs, run = [], []
+    for k in range(1, n + 1):
+        i = (start + k) % n
+        if down[i]:
+            run.append(i)
+        elif run:
+            runs.append(run)
+            run = []
+    if run:
+        runs.append(run)
+    return runs
+
+
+def worst_slide(times, points, runs, speed):
+    """Largest ground-plane drift of a contact point over any of its runs, with
+    the body carried forward at speed (a planted foot then stands still)."""
+    period = times[-1]
+    worst = 0.0
+    for run in runs:
+        laps = 0
+        first = None
+        for k, i in enumerate(run):
+            if k and i < run[k - 1]:
+                laps += 1  # the run goes on across the loop's seam
+            t = times[i] + laps * period
+            p = add(points[i], (0.0, 0.0, speed * t))
+            first = first or p
+            d = sub(p, first)
+            worst = max(worst, length((d[0], 0.0, d[2])))
+    return worst
+
+
+class ClipSet(unittest.TestCase):
+    def test_every_clip_is_there_and_loops_seamlessly(self):
+        glb = load()
+        for name in LOOPING:
+            with self.subTest(clip=name):
+                self.assertIsNotNone(glb.animation(name))
+                self.assertTrue(glb.animation(name).get("extras", {}).get("loop"))
+                _, keys = glb.clip_keys(name)
+                for node, first in keys[0].items():
+                    for path, value in first.items():
+                        last = keys[-1][node][path]
+                        gap = max(abs(a - b) for a, b in zip(value, last))
+                        if path == "rotation":  # q and -q are the same turn
+                            gap = min(gap, max(abs(a + b) for a, b in zip(value, last)))
+                        self.assertLess(gap, 1e-4)
+
+
+class PlantedFeet(unittest.TestCase):
+    CASES = [("RickDefaultWalk", 1.0, 1), ("RickDefaultRun", 6.0, 1), ("RickDefaultStay", 0.0, 1),
+             ("RifleAim", 0.0, 1), ("PistolAim", 0.0, 1)]
+
+    def test_feet_do_not_slide_while_down_at_the_authored_speed(self):
+        glb = load()
+        for clip, speed, min_steps in self.CASES:
+            if clip in ("RickDefaultWalk", "RickDefaultRun"):
+                self.assertAlmostEqual(glb.animation(clip)["extras"]["speed"], speed)
+            times, paths, ball_rest = track(glb, clip)
+            for side in FEET:
+                for contact, rest_height in (("ball", ball_rest[side]), ("heel", 0.0)):
+                    pts = paths[(side, contact)]
+                    runs = planted_runs([p[1] for p in pts], rest_height + DOWN)
+                    with self.subTest(clip=clip, foot=side, contact=contact):
+                        if contact == "ball":
+                            self.assertGreaterEqual(len(runs), min_steps)
+                        self.assertLess(worst_slide(times, pts, runs, speed), MAX_SLIDE)
+                        self.assertGreater(min(p[1] for p in pts), rest_height - GROUND_SINK)
+
+    def test_a_foot_moved_with_the_body_would_be_caught(self):
+        # the same walk measured at the wrong speed must show slipping feet
+        times, paths, ball_rest = track(load(), "RickDefaultWalk")
+        pts = paths[("Left", "ball")]
+        runs = planted_runs([p[1] for p in pts], ball_rest["Left"] + DOWN)
+        self.assertGreater(worst_slide(times, pts, runs, 1.3), MAX_SLIDE)
+
+
+class AimPoses(unittest.TestCase):
+    """The player's twist sets Spine1 to camera x Euler(-20, 20, 0) x Euler(0, 0, -90),
+    a bot's sets Spine2 to look x Euler(20, 40, 0) x Euler(0, 0, -90): looking along the
+    facing, the authored aim must already be those, so that the gun stays on target."""
+
+    def test_twisted_bones_match_the_twist_targets_and_the_gun_points_ahead(self):
+        glb = load()
+        for clip in ("RifleAim", "PistolAim"):
+            times, keys = glb.clip_keys(clip)
+            for k in (0, len(keys) // 2):
+                world = glb.game_world(keys[k])
+                spine1 = world[glb.by_name("Spine1")][0]
+                spine2 = world[glb.by_name("Spine2")][0]
+                gun = mat_mul(world[glb.by_name("Bone")][0], euler(0, 90, 90))
+                with self.subTest(clip=clip, key=k):
+                    self.assertLess(rotation_angle(spine1, mat_mul(euler(-20, 20, 0), euler(0, 0, -90))), 1.0)
+                    self.assertLess(rotation_angle(spine2, mat_mul(euler(20, 40, 0), euler(0, 0, -90))), 1.0)
+                    self.assertLess(angle_between(column(gun, 2), (0, 0, 1)), 3.0)
+                    self.assertLess(angle_between(column(gun, 1), (0, 1, 0)), 5.0)
+
+    def test_both_hands_hold_the_rifle(self):
+        glb = load()
+        _, keys = glb.clip_keys("RifleAim")
+        for key in keys:
+            world = glb.game_world(key)
+            grip_r, grip_p = world[glb.by_name("Bone")]
+            gun = mat_mul(grip_r, euler(0, 90, 90))
+            support = add(grip_p, add(scale(column(gun, 2), 0.28), scale(column(gun, 1), -0.03)))
+            hand_r, wrist = world[glb.by_name("LeftHand")]
+            along = sub(world[glb.by_name("LeftHandFingers")][1], wrist)
+            along = scale(along, 1 / length(along))
+            palm = add(add(wrist, scale(along, 0.06)), scale(column(hand_r, 1), -0.03))
+            self.assertLess(length(sub(palm, support)), 0.03)
+
+
+if __name__ == "__main__":
+    unittest.main()
