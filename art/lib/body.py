@@ -11,16 +11,18 @@ from mathx import vec
 
 
 def _torso_nodes():
-    # (point, (half width, half depth)); the first node is the root of the skin
+    # (name, point, (half width, half depth)); the first node is the root of the skin
     return [
-        ("pelvis", vec(0, 0.930, -0.005), (0.155, 0.115)),
-        ("waist", vec(0, 1.090, -0.005), (0.135, 0.100)),
-        ("ribs", vec(0, 1.260, 0.005), (0.160, 0.115)),
-        ("chest", vec(0, 1.400, 0.000), (0.175, 0.110)),
-        ("neck_base", vec(0, 1.500, -0.020), (0.070, 0.060)),
-        ("neck", vec(0, 1.570, -0.010), (0.052, 0.055)),
-        ("jaw", vec(0, 1.640, 0.015), (0.072, 0.085)),
-        ("skull", vec(0, 1.715, 0.000), (0.088, 0.100)),
+        ("pelvis", vec(0, 0.925, -0.010), (0.150, 0.110)),
+        ("belly", vec(0, 1.030, 0.000), (0.135, 0.100)),
+        ("waist", vec(0, 1.120, -0.005), (0.125, 0.092)),
+        ("ribs", vec(0, 1.240, 0.005), (0.148, 0.108)),
+        ("chest", vec(0, 1.360, 0.005), (0.165, 0.112)),
+        ("collar", vec(0, 1.455, -0.010), (0.150, 0.085)),
+        ("neck_base", vec(0, 1.515, -0.018), (0.062, 0.058)),
+        ("neck", vec(0, 1.570, -0.010), (0.050, 0.052)),
+        ("jaw", vec(0, 1.640, 0.015), (0.070, 0.082)),
+        ("skull", vec(0, 1.715, 0.000), (0.086, 0.100)),
         ("crown", vec(0, 1.790, -0.005), (0.050, 0.060)),
     ]
 
@@ -29,7 +31,7 @@ def _limb_nodes(joints, s, side):
     j = lambda n: joints[side + n].head
     tail = lambda n: joints[side + n].tail
     arm = [
-        ("deltoid", j("Arm") + vec(s * 0.005, 0.0, 0.0), (0.060, 0.055)),
+        ("deltoid", j("Arm") + vec(s * 0.010, 0.0, 0.0), (0.058, 0.058)),
         ("biceps", (j("Arm") * 0.55 + j("ForeArm") * 0.45), (0.047, 0.050)),
         ("elbow", j("ForeArm"), (0.040, 0.040)),
         ("forearm", j("ForeArm") * 0.6 + j("Hand") * 0.4, (0.042, 0.040)),
@@ -42,8 +44,8 @@ def _limb_nodes(joints, s, side):
     thumb = [("thumb", j("HandThumb") * 0.5 + tail("HandThumb") * 0.5, (0.014, 0.014)),
              ("thumbtip", tail("HandThumb"), (0.010, 0.010))]
     leg = [
-        ("hip", j("UpLeg") + vec(s * 0.005, -0.02, 0.0), (0.090, 0.095)),
-        ("thigh", j("UpLeg") * 0.45 + j("Leg") * 0.55, (0.070, 0.072)),
+        ("hip", j("UpLeg") + vec(s * 0.012, -0.03, -0.005), (0.078, 0.090)),
+        ("thigh", j("UpLeg") * 0.45 + j("Leg") * 0.55 + vec(s * 0.004, 0, 0), (0.066, 0.070)),
         ("knee", j("Leg"), (0.054, 0.058)),
         ("calf", j("Leg") * 0.65 + j("Foot") * 0.35 + vec(0, 0, -0.012), (0.056, 0.060)),
         ("shin", j("Leg") * 0.2 + j("Foot") * 0.8, (0.040, 0.042)),
@@ -76,8 +78,8 @@ def build_body_object(joints, name="Body"):
         prev = torso[key] = add(point, radius, prev)
     for s, side in ((1, "Left"), (-1, "Right")):
         arm, thumb, leg, heel = _limb_nodes(joints, s, side)
-        shoulder = add(joints[side + "Arm"].head * 0.55 + vec(0, 1.45, 0) * 0.45 + vec(0, 0.005, 0),
-                       (0.055, 0.060), torso["chest"])
+        shoulder = add(joints[side + "Arm"].head * 0.6 + vec(0, 1.455, 0) * 0.4 + vec(0, 0.01, 0),
+                       (0.060, 0.065), torso["collar"])
         prev = shoulder
         ids = {}
         for key, point, radius in arm:

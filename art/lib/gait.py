@@ -38,6 +38,7 @@ class Gait:
     pelvis_roll: float
     chest_counter: float    # share of the pelvis yaw the chest turns back
     arm_swing: float
+    arm_back: float         # the swing's middle lies this far behind hanging straight
     arm_in: float           # arms brought in from the rest pose
     elbow: float
     elbow_swing: float
@@ -50,15 +51,15 @@ class Gait:
 WALK = Gait(speed=1.0, period=1.2, duty=0.62, land_ahead=0.25, land_pitch=14.0, flat_from=0.18,
             flat_until=0.55, off_pitch=32.0, heel_strike=True, lift=0.05, lift_peak=0.45,
             hip_height=0.935, bob=0.018, bob_phase=0.31, sway=0.022, lean=3.0, pelvis_yaw=5.0,
-            pelvis_roll=3.0, chest_counter=1.6, arm_swing=14.0, arm_in=36.0, elbow=14.0,
+            pelvis_roll=3.0, chest_counter=1.6, arm_swing=14.0, arm_back=2.0, arm_in=36.0, elbow=14.0,
             elbow_swing=8.0, fist=20.0, lag=0.04, stance_width=0.005)
 # At a run the knee folds at once, so the foot leaves the ground slower than it
 # slides and the leg never has to reach far behind.
 RUN = Gait(speed=6.0, period=0.7, duty=0.21, land_ahead=0.40, land_pitch=-8.0, flat_from=0.25,
            flat_until=0.35, off_pitch=55.0, heel_strike=False, lift=0.30, lift_peak=0.42,
            hip_height=0.905, bob=0.030, bob_phase=0.60, sway=0.012, lean=10.0, pelvis_yaw=9.0,
-           pelvis_roll=4.0, chest_counter=2.0, arm_swing=36.0, arm_in=28.0, elbow=88.0,
-           elbow_swing=14.0, fist=75.0, lag=0.05, lift_off_drag=0.55, stance_width=-0.01)
+           pelvis_roll=4.0, chest_counter=1.3, arm_swing=30.0, arm_back=8.0, arm_in=18.0, elbow=78.0,
+           elbow_swing=10.0, fist=75.0, lag=0.05, lift_off_drag=0.55, stance_width=-0.01)
 
 
 def _hermite(p0, p1, m0, m1, u):
@@ -180,7 +181,7 @@ def _swinging_arms(pose, g, phase):
     for side, name in SIDES:
         pose.follow(name + "Shoulder")
         # left arm forward while the right leg is (phase 0.5)
-        swing = -side * g.arm_swing * _cyc(phase, 0.0)
+        swing = -side * g.arm_swing * _cyc(phase, 0.0) - g.arm_back
         arm = pose.joints[name + "Arm"]
         turn = (axis_angle((1, 0, 0), -swing)
                 @ axis_angle((0, 0, 1), -side * g.arm_in))
