@@ -13,10 +13,11 @@ script_of() {
     case "$1" in
         body) echo make_body.py ;;
         clips) echo make_member_clips.py ;;
+        crew) echo make_crew.py ;;
         *) echo "unknown target: $1 (targets: $ALL)" >&2; exit 2 ;;
     esac
 }
-ALL="body clips"
+ALL="body clips crew"
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

@@ -7,16 +7,13 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 
-import bpy  # noqa: E402
 import numpy as np  # noqa: E402
 
 import blend  # noqa: E402
-import body  # noqa: E402
 import export  # noqa: E402
-import meshdata  # noqa: E402
+import figure  # noqa: E402
 import naming  # noqa: E402
 import paint  # noqa: E402
-import shape  # noqa: E402
 import skeleton  # noqa: E402
 import weights  # noqa: E402
 
@@ -30,29 +27,10 @@ SUIT = np.array([0.16, 0.20, 0.22])
 SOLE = np.array([0.10, 0.09, 0.08])
 HAIR = np.array([0.12, 0.09, 0.07])
 EYE = np.array([0.05, 0.05, 0.06])
-
-
-def build_mesh_object(joints):
-    obj = body.build_body_object(joints)
-    bpy.context.view_layer.objects.active = obj
-    obj.select_set(True)
-    bpy.ops.object.convert(target="MESH")
-    co = np.zeros(len(obj.data.vertices) * 3)
-    obj.data.vertices.foreach_get("co", co)
-    v = co.reshape(-1, 3) @ blend.TO_FILE.T
-    obj.data.vertices.foreach_set("co", (shape.sculpt(v) @ blend.TO_BLENDER.T).ravel())
-    obj.data.update()
-    bpy.ops.object.mode_set(mode="EDIT")
-    bpy.ops.mesh.select_all(action="SELECT")
-    bpy.ops.uv.smart_project(angle_limit=1.15, island_margin=0.01)
-    bpy.ops.object.mode_set(mode="OBJECT")
-    return obj
-
-
 def base_colours(bones):
     kinds = [weights.kind(b) for b in bones]
 
-    def colour_of(p, n, bone):
+    def colour_of(p, n, bone, part):
         k = np.array(kinds)[bone]
         out = paint.fabric(p, SUIT)
         skin = np.isin(k, ["Hand", "HandFingers", "HandThumb"]) | (p[:, 1] > 1.50)
@@ -72,10 +50,8 @@ def base_colours(bones):
 def main(root):
     blend.empty_scene()
     joints = skeleton.build()
-    bones = skeleton.deform_names(joints)
-    obj = build_mesh_object(joints)
-    mesh = meshdata.from_object(obj, joints, bones, "Body")
-    png = paint.png_bytes(paint.bake(mesh, base_colours(bones), size=256))
+    mesh = figure.make(joints)
+    png = figure.texture(mesh, base_colours(skeleton.deform_names(joints)))
     for nam, rel in OUTPUTS.items():
         export.write_model(os.path.join(root, rel), joints, nam, mesh, png, "BodyBase")
         print("wrote", rel, len(mesh["triangles"]), "triangles")

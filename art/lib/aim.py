@@ -29,7 +29,7 @@ RIFLE = dict(hips_yaw=28.0, hips=vec(-0.01, 0.945, -0.01),
              support_along=(0.55, 0.75, 0.1), head=(6.0, 0.0, -9.0), grip_curl=72.0, support_curl=55.0)
 PISTOL = dict(hips_yaw=18.0, hips=vec(-0.005, 0.95, -0.01),
               feet={"Left": (vec(0.15, 0.0, 0.10), 18.0, 0.3), "Right": (vec(-0.13, 0.0, -0.10), -25.0, 0.3)},
-              grip_from_eye=(-0.06, -0.12, 0.30),
+              grip_from_eye=(-0.06, -0.17, 0.30),
               right_elbow=(0.8, -1.0, 0.0), left_elbow=(-0.8, -1.0, 0.0),
               support=(-0.04, -0.035, 0.01),
               support_along=(0.45, 0.35, -0.8), head=(3.0, 0.0, -3.0), grip_curl=75.0, support_curl=65.0)

@@ -27,7 +27,8 @@ def link(obj):
 def evaluated_mesh_arrays(obj):
     """Triangulated arrays of an object's evaluated mesh, in file space.
 
-    Returns positions, normals, uvs (per loop corner, then welded) and triangles.
+    Returns vertex positions, each loop's vertex, normal and uv, the loops of each
+    triangle and each triangle's material index.
     """
     depsgraph = bpy.context.evaluated_depsgraph_get()
     ev = obj.evaluated_get(depsgraph)
@@ -37,6 +38,8 @@ def evaluated_mesh_arrays(obj):
     n_tris = len(mesh.loop_triangles)
     loops = np.zeros(n_tris * 3, dtype=np.int64)
     mesh.loop_triangles.foreach_get("loops", loops)
+    materials = np.zeros(n_tris, dtype=np.int64)
+    mesh.loop_triangles.foreach_get("material_index", materials)
     verts = np.zeros(len(mesh.vertices) * 3)
     mesh.vertices.foreach_get("co", verts)
     loop_vert = np.zeros(len(mesh.loops), dtype=np.int64)
@@ -49,4 +52,4 @@ def evaluated_mesh_arrays(obj):
     ev.to_mesh_clear()
     verts = verts.reshape(-1, 3) @ TO_FILE.T
     loop_normals = loop_normals.reshape(-1, 3) @ TO_FILE.T
-    return verts, loop_vert, loop_normals, uv.reshape(-1, 2), loops.reshape(-1, 3)
+    return verts, loop_vert, loop_normals, uv.reshape(-1, 2), loops.reshape(-1, 3), materials

@@ -5,31 +5,34 @@ import blend
 import weights as wt
 
 
-def _split_vertices(verts, loop_vert, loop_normals, uv, tri_loops, tri_cut):
-    """One output vertex per distinct (vertex, uv, normal, cut) so each triangle
-    carries a single cut number."""
+def _split_vertices(loop_vert, loop_normals, uv, tri_loops, tri_labels):
+    """One output vertex per distinct (vertex, uv, normal, labels) so that each
+    triangle carries a single cut number and part."""
     key_index, order = {}, []
     triangles = np.zeros_like(tri_loops)
     for t, loops in enumerate(tri_loops):
+        labels = tuple(int(x) for x in tri_labels[t])
         for c, loop in enumerate(loops):
-            key = (int(loop_vert[loop]), *np.round(uv[loop], 5), *np.round(loop_normals[loop], 3), int(tri_cut[t]))
+            key = (int(loop_vert[loop]), *np.round(uv[loop], 5), *np.round(loop_normals[loop], 3), *labels)
             if key not in key_index:
                 key_index[key] = len(order)
-                order.append((loop, int(tri_cut[t])))
+                order.append((loop, labels))
             triangles[t, c] = key_index[key]
     loops = np.array([o[0] for o in order])
     return loops, np.array([o[1] for o in order]), triangles
 
 
 def from_object(obj, joints, bones, name):
-    verts, loop_vert, loop_normals, uv, tri_loops = blend.evaluated_mesh_arrays(obj)
+    verts, loop_vert, loop_normals, uv, tri_loops, tri_part = blend.evaluated_mesh_arrays(obj)
     w = wt.compute(verts, joints, bones)
     tri_w = w[loop_vert[tri_loops]].mean(axis=1)
     tri_cut = np.array([wt.cut_of_bone(bones[i]) for i in np.argmax(tri_w, axis=1)])
-    loops, cut, triangles = _split_vertices(verts, loop_vert, loop_normals, uv, tri_loops, tri_cut)
+    loops, labels, triangles = _split_vertices(loop_vert, loop_normals, uv, tri_loops,
+                                               np.column_stack([tri_cut, tri_part]))
     normals = loop_normals[loops]
     normals /= np.linalg.norm(normals, axis=1, keepdims=True)
     uvs = uv[loops].copy()
     uvs[:, 1] = 1.0 - uvs[:, 1]  # glTF puts the texture's top row at v = 0
     return {"name": name, "positions": verts[loop_vert[loops]], "normals": normals, "uvs": uvs,
-            "triangles": triangles, "cut": cut, "weights": w[loop_vert[loops]], "bones": bones}
+            "triangles": triangles, "cut": labels[:, 0], "part": labels[:, 1],
+            "weights": w[loop_vert[loops]], "bones": bones}

@@ -8,7 +8,7 @@ PAD_PIXELS = 4  # islands bleed outward this far so mip levels do not show seams
 
 
 def bake(mesh, colour_of, size=512):
-    """colour_of(points, normals, bone_index) -> (n, 3) floats in 0..1."""
+    """colour_of(points, normals, bone_index, part) -> (n, 3) floats in 0..1."""
     img = np.zeros((size, size, 3))
     filled = np.zeros((size, size), dtype=bool)
     uv = mesh["uvs"] * size - 0.5
@@ -34,7 +34,7 @@ def bake(mesh, colour_of, size=512):
         points = bary @ mesh["positions"][tri]
         normals = bary @ mesh["normals"][tri]
         bone = np.full(len(points), dominant[tri[0]])
-        col = colour_of(points, normals, bone)
+        col = colour_of(points, normals, bone, int(mesh["part"][tri[0]]))
         p = px[inside].astype(int)
         img[p[:, 1], p[:, 0]] = col
         filled[p[:, 1], p[:, 0]] = True

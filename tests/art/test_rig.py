@@ -1,5 +1,6 @@
 """The two exported skeletons: the bone paths the game looks up and the bone
 axes its aim twist, head turn, grip and holsters assume."""
+import glob
 import os
 import unittest
 
@@ -34,13 +35,25 @@ GUN_ON_GRIP = euler(0, 90, 90)      # how a gun sits on "Bone"
 KNIFE_ON_GRIP = euler(0, 0, 90)
 
 
+# Every skinned model of the member naming: the base body and each crew skin.
+MEMBER_MODELS = sorted(p for p in glob.glob("resources/Models/Characters/*.glb") if not p.endswith("Clips.glb"))
+CLOSE_UP_TRIANGLES = 2800     # "about 2,500" with room for a pouch or two
+MODEL_BYTES = 1 << 20
+
+
 def load(path):
     return Glb(os.path.join(os.getcwd(), path))
 
 
+def models():
+    return [(p, REQUIRED_PATHS[MEMBER] if p in MEMBER_MODELS else REQUIRED_PATHS[p])
+            for p in MEMBER_MODELS + [GUNMAN]]
+
+
 class SkeletonPaths(unittest.TestCase):
     def test_every_looked_up_path_exists(self):
-        for path, wanted in REQUIRED_PATHS.items():
+        self.assertIn(MEMBER, MEMBER_MODELS)
+        for path, wanted in models():
             glb = load(path)
             for bone in wanted:
                 with self.subTest(file=path, bone=bone):
@@ -109,7 +122,7 @@ class SkinnedMesh(unittest.TestCase):
         return glb.doc["meshes"][0]["primitives"][0]
 
     def test_weights_are_whole_and_name_skin_joints(self):
-        for path in REQUIRED_PATHS:
+        for path, _ in models():
             glb = load(path)
             attrs = self._primitive(glb)["attributes"]
             joints = len(glb.doc["skins"][0]["joints"])
@@ -118,23 +131,35 @@ class SkinnedMesh(unittest.TestCase):
                 self.assertTrue(all(k < joints for k, x in zip(j, w) if x > 0))
 
     def test_each_triangle_belongs_to_one_cuttable_part(self):
-        glb = load(MEMBER)
-        prim = self._primitive(glb)
-        cut = glb.accessor(prim["attributes"]["_CUT"])
-        tris = glb.accessor(prim["indices"])
-        seen = set()
-        for i in range(0, len(tris), 3):
-            ids = {cut[tris[i]], cut[tris[i + 1]], cut[tris[i + 2]]}
-            self.assertEqual(len(ids), 1)
-            seen |= ids
-        self.assertEqual(seen, {0.0, 1.0, 2.0, 3.0, 4.0, 5.0})
+        for path in MEMBER_MODELS:
+            glb = load(path)
+            prim = self._primitive(glb)
+            cut = glb.accessor(prim["attributes"]["_CUT"])
+            tris = glb.accessor(prim["indices"])
+            seen = set()
+            for i in range(0, len(tris), 3):
+                ids = {cut[tris[i]], cut[tris[i + 1]], cut[tris[i + 2]]}
+                self.assertEqual(len(ids), 1, path)
+                seen |= ids
+            self.assertEqual(seen, {0.0, 1.0, 2.0, 3.0, 4.0, 5.0}, path)
+
+    def test_models_keep_to_their_budget(self):
+        for path, _ in models():
+            glb = load(path)
+            with self.subTest(file=path):
+                self.assertEqual(len(glb.doc["materials"]), 1)
+                self.assertLessEqual(len(glb.accessor(self._primitive(glb)["indices"])) // 3, CLOSE_UP_TRIANGLES)
+                self.assertLess(os.path.getsize(path), MODEL_BYTES)
 
     def test_cut_parts_lie_where_their_limb_is(self):
-        glb = load(MEMBER)
+        for path in MEMBER_MODELS:
+            self._check_cut_places(load(path))
+
+    def _check_cut_places(self, glb):
         prim = self._primitive(glb)
         cut = glb.accessor(prim["attributes"]["_CUT"])
         pos = glb.accessor(prim["attributes"]["POSITION"])
-        # file space: the body's left is +X; legs below the knee, arms past the elbow
+        # game frame: the body's left is -X; legs below the knee, arms past the elbow
         for p, c in zip(pos, cut):
             x, y, _ = (-p[0], p[1], p[2])  # game frame
             if c == 1:
