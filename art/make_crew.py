@@ -31,8 +31,8 @@ CREW = {
 }
 
 
-def output(member, skin):
-    return f"resources/Models/Characters/Crew{member}_Skin{skin}.glb"
+def output(member, skin, far=False):
+    return f"resources/Models/Characters/Crew{member}_Skin{skin}{'_Far' if far else ''}.glb"
 
 
 def main(root, only=None):
@@ -40,15 +40,16 @@ def main(root, only=None):
     bones = skeleton.deform_names(joints)
     for member, kit in CREW.items():
         for index, skin in enumerate(kit["skins"]):
-            blend.empty_scene()
             style = dict(kit["style"], headgear=skin["headgear"])
-            mesh = figure.make(joints, lambda obj: gear.build(obj, style))
             pal = dict(palette.BASE, **skin["colours"])
-            png = figure.texture(mesh, palette.painter(bones, joints, pal))
-            rel = output(member, index)
-            export.write_model(os.path.join(root, rel), joints, naming.MEMBER, mesh, png,
-                               f"Crew{member}Skin{index}")
-            print("wrote", rel, len(mesh["triangles"]), "triangles")
+            for far, size in ((False, figure.TEXTURE_SIZE), (True, figure.TEXTURE_SIZE // 2)):
+                blend.empty_scene()
+                mesh = figure.make(joints, lambda obj: gear.build(obj, style), far=far)
+                png = figure.texture(mesh, palette.painter(bones, joints, pal), size)
+                rel = output(member, index, far)
+                export.write_model(os.path.join(root, rel), joints, naming.MEMBER, mesh, png,
+                                   f"Crew{member}Skin{index}")
+                print("wrote", rel, len(mesh["triangles"]), "triangles")
 
 
 if __name__ == "__main__":

@@ -59,10 +59,11 @@ def _limb_nodes(joints, s, side):
 
 
 # Subdividing pulls the skin's corners in; the radii above are the finished sizes.
-SUBDIVISION_SHRINK = 1.38
+# Without subdividing (the far model) the hull's flat sides still sit inside its corners.
+SHRINK = {1: 1.38, 0: 1.12}
 
 
-def build_body_object(joints, name="Body"):
+def build_body_object(joints, name="Body", subdivisions=1):
     verts, radii, edges = [], [], []
 
     def add(point, radius, prev=None):
@@ -97,7 +98,8 @@ def build_body_object(joints, name="Body"):
     obj = link(bpy.data.objects.new(name, mesh))
     obj.modifiers.new("skin", "SKIN").use_smooth_shade = True
     for sv, r in zip(mesh.skin_vertices[0].data, radii):
-        sv.radius = (r[0] * SUBDIVISION_SHRINK, r[1] * SUBDIVISION_SHRINK)
+        sv.radius = (r[0] * SHRINK[subdivisions], r[1] * SHRINK[subdivisions])
     mesh.skin_vertices[0].data[0].use_root = True
-    obj.modifiers.new("round", "SUBSURF").levels = 1
+    if subdivisions:
+        obj.modifiers.new("round", "SUBSURF").levels = subdivisions
     return obj

@@ -13,8 +13,8 @@ import skeleton
 TEXTURE_SIZE = 256
 
 
-def _body_object(joints):
-    obj = body.build_body_object(joints)
+def _body_object(joints, subdivisions):
+    obj = body.build_body_object(joints, subdivisions=subdivisions)
     bpy.context.view_layer.objects.active = obj
     obj.select_set(True)
     bpy.ops.object.convert(target="MESH")
@@ -34,9 +34,11 @@ def _unwrap(obj):
     bpy.ops.object.mode_set(mode="OBJECT")
 
 
-def make(joints, add_gear=None, name="Body"):
-    """Returns the export-ready mesh dict; add_gear(obj) may grow gear first."""
-    obj = _body_object(joints)
+def make(joints, add_gear=None, name="Body", far=False):
+    """Returns the export-ready mesh dict; add_gear(obj) may grow gear first.
+    far builds the reduced figure for far views: the same body and gear on the
+    skin hull before it is rounded off, about a third of the triangles."""
+    obj = _body_object(joints, 0 if far else 1)
     if add_gear:
         add_gear(obj)
     _unwrap(obj)

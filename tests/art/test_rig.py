@@ -38,6 +38,7 @@ KNIFE_ON_GRIP = euler(0, 0, 90)
 # Every skinned model of the member naming: the base body and each crew skin.
 MEMBER_MODELS = sorted(p for p in glob.glob("resources/Models/Characters/*.glb") if not p.endswith("Clips.glb"))
 CLOSE_UP_TRIANGLES = 2800     # "about 2,500" with room for a pouch or two
+FAR_TRIANGLES = 1000          # "about 800"
 MODEL_BYTES = 1 << 20
 
 
@@ -148,7 +149,8 @@ class SkinnedMesh(unittest.TestCase):
             glb = load(path)
             with self.subTest(file=path):
                 self.assertEqual(len(glb.doc["materials"]), 1)
-                self.assertLessEqual(len(glb.accessor(self._primitive(glb)["indices"])) // 3, CLOSE_UP_TRIANGLES)
+                limit = FAR_TRIANGLES if path.endswith("_Far.glb") else CLOSE_UP_TRIANGLES
+                self.assertLessEqual(len(glb.accessor(self._primitive(glb)["indices"])) // 3, limit)
                 self.assertLess(os.path.getsize(path), MODEL_BYTES)
 
     def test_cut_parts_lie_where_their_limb_is(self):
