@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib
 
 import numpy as np  # noqa: E402
 
+import actions  # noqa: E402
 import aim  # noqa: E402
 import export  # noqa: E402
 import gait  # noqa: E402
@@ -29,7 +30,7 @@ def _frames(length):
     return [i / FPS for i in range(n + 1)]
 
 
-def _loop(name, length, pose_at, extras=None):
+def _clip(name, length, pose_at, extras):
     poses, worst = [], 0.0
     for t in _frames(length):
         world, misses = pose_at(t)
@@ -37,7 +38,15 @@ def _loop(name, length, pose_at, extras=None):
         worst = max([worst] + list(misses))
     if worst > MAX_MISS:
         print(f"warning: {name} misses an IK target by {worst * 1000:.1f} mm")
-    return {"name": name, "fps": FPS, "poses": poses, "extras": dict({"loop": True}, **(extras or {}))}
+    return {"name": name, "fps": FPS, "poses": poses, "extras": extras}
+
+
+def _loop(name, length, pose_at, extras=None):
+    return _clip(name, length, pose_at, dict({"loop": True}, **(extras or {})))
+
+
+def _once(name, length, pose_at, events):
+    return _clip(name, length, pose_at, {"events": events})
 
 
 def clips(joints):
@@ -49,6 +58,10 @@ def clips(joints):
               {"speed": gait.RUN.speed}),
         _loop("RifleAim", 2.0, lambda t: aim.pose_aim(joints, t, "rifle")),
         _loop("PistolAim", 2.0, lambda t: aim.pose_aim(joints, t, "pistol")),
+        _loop("RifleHold", 2.0, lambda t: aim.pose_hold(joints, t, "rifle")),
+        _loop("PistolHold", 2.0, lambda t: aim.pose_hold(joints, t, "pistol")),
+        _once("RickUseHealthpackInj", actions.HEAL_LENGTH, lambda t: actions.pose_heal(joints, t),
+              [{"time": actions.INJECT_AT, "function": "InjectHealthPack"}]),
     ]
 
 

@@ -9,7 +9,7 @@ palm at the support point.
 """
 import numpy as np
 
-from gait import stand_on
+from gait import idle_arm, idle_body, stand_on
 from mathx import aim_frame, axis_angle, unit, vec
 from pose import Pose, curl, game_euler, to_file
 
@@ -63,24 +63,57 @@ def pose_aim(joints, t, style, period=2.0):
     head_r, head_p = pose.world["Head"]
     eye = head_p + head_r @ RIGHT_EYE_IN_HEAD
     grip_pos = eye + to_file(s["grip_from_eye"]) + to_file((0, 0.002 * breath, 0))
-    gun = np.eye(3)                       # the game's identity is the file's identity too
+    misses += hold_gun(pose, joints, grip_pos, np.eye(3), s)  # game identity = file identity
+    return pose.finish(), misses
+
+
+def hold_gun(pose, joints, grip_pos, gun, s):
+    """Both arms onto a gun whose grip is at grip_pos, turned by gun (file space):
+    the right hand through the grip point, the left palm at s["support"] (given
+    in the gun's frame) unless that is None. Returns the arms' misses (m)."""
     grip = gun @ GUN_ON_GRIP.T
     hand_rest = joints["RightHand"].frame.T @ joints["Bone"].frame
     right_hand = grip @ hand_rest.T
     right_wrist = grip_pos - right_hand @ (joints["RightHand"].frame.T
                                            @ (joints["Bone"].head - joints["RightHand"].head))
-    misses.append(_place_arm(pose, "Right", right_wrist, right_hand, s["right_elbow"]))
-
-    # Support hand: fingers across under the barrel, palm up, thumb forward.
+    misses = [_place_arm(pose, "Right", right_wrist, right_hand, s["right_elbow"])]
+    pose.follow("RightHandFingers", curl(-1, s["grip_curl"]))
+    pose.follow("RightHandThumb", curl(-1, 40.0))
+    if s["support"] is None:
+        return misses
+    # Support hand: fingers across under the barrel, palm toward it, thumb forward.
     support = grip_pos + gun @ to_file(s["support"])
-    along = to_file(unit(s["support_along"]))
-    left_hand = aim_frame(along, to_file((0.0, 0.3, 1.0)))
+    along = gun @ to_file(unit(s["support_along"]))
+    left_hand = aim_frame(along, gun @ to_file((0.0, 0.3, 1.0)))
     palm = -left_hand[:, 1]               # the left palm is on local -Y
     left_wrist = support - PALM_ALONG * along - PALM_OUT * palm
     misses.append(_place_arm(pose, "Left", left_wrist, left_hand, s["left_elbow"]))
-
-    pose.follow("RightHandFingers", curl(-1, s["grip_curl"]))
-    pose.follow("RightHandThumb", curl(-1, 40.0))
     pose.follow("LeftHandFingers", curl(1, s["support_curl"]))
     pose.follow("LeftHandThumb", curl(1, 15.0))
+    return misses
+
+
+# Carrying poses for the hold clips, which move only the arms: the gun is placed
+# from the chest, whatever the chest does under it. grip_from_chest is in the
+# game frame (right, up, forward) at rest; gun_turn is the game's Euler angles.
+RIFLE_HOLD = dict(RIFLE, grip_from_chest=(0.08, -0.05, 0.12), gun_turn=(22.0, -30.0, 0.0),
+                  right_elbow=(1.0, -1.0, -0.5))
+PISTOL_HOLD = dict(PISTOL, grip_from_chest=(0.21, -0.42, 0.12), gun_turn=(58.0, 0.0, 0.0), support=None,
+                   right_elbow=(0.3, -0.3, -1.0))
+
+
+def pose_hold(joints, t, style, period=2.0):
+    s = RIFLE_HOLD if style == "rifle" else PISTOL_HOLD
+    breath = 0.5 - 0.5 * np.cos(2 * np.pi * t / period)
+    pose = Pose(joints)
+    misses = idle_body(pose, joints, t, period)
+    if s["support"] is None:
+        idle_arm(pose, "Left", 1, breath)
+    chest_turn = pose.world["Spine2"][0] @ joints["Spine2"].frame.T
+    grip_pos = (pose.world["Spine2"][1] + chest_turn @ to_file(s["grip_from_chest"])
+                + to_file((0, 0.004 * breath, 0)))
+    gun = chest_turn @ game_euler(*s["gun_turn"])
+    for side, name in ((1, "Left"), (-1, "Right")):
+        pose.follow(name + "Shoulder")
+    misses += hold_gun(pose, joints, grip_pos, gun, s)
     return pose.finish(), misses

@@ -196,10 +196,23 @@ def _swinging_arms(pose, g, phase):
 
 def pose_idle(joints, t, period=3.0):
     """Standing at ease: weight on the right leg, breathing, a slow sway."""
-    phase = t / period
-    breath = 0.5 - 0.5 * np.cos(2 * np.pi * phase)
-    sway = 0.006 * np.sin(2 * np.pi * phase + 0.6)
     pose = Pose(joints)
+    misses = idle_body(pose, joints, t, period)
+    breath = _breath(t, period)
+    for side, name in SIDES:
+        idle_arm(pose, name, side, breath)
+    return pose.finish(), misses
+
+
+def _breath(t, period):
+    return 0.5 - 0.5 * np.cos(2 * np.pi * t / period)
+
+
+def idle_body(pose, joints, t, period):
+    """Everything of the idle stance but the arms; returns the legs' misses (m)."""
+    phase = t / period
+    breath = _breath(t, period)
+    sway = 0.006 * np.sin(2 * np.pi * phase + 0.6)
     hips = joints["Hips"]
     pose.set("Hips", game_euler(1.0, -4.0, 3.5) @ hips.frame,
              vec(-0.035 + sway, 0.955, hips.head[2] - 0.005))
@@ -208,19 +221,22 @@ def pose_idle(joints, t, period=3.0):
         pose.turn(name, game_euler(pitch, yaw, roll))
     pose.turn("Neck", game_euler(2.0, 1.0, 0.0))
     pose.turn("Head", game_euler(1.0 + breath, 2.0 * np.sin(2 * np.pi * phase), 1.0))
-    misses = stand_on(pose, joints, {"Left": (vec(0.125, 0.0, 0.06), 12.0, 0.25),
-                                     "Right": (vec(-0.10, 0.0, -0.03), -10.0, 0.25)})
-    for side, name in SIDES:
-        pose.follow(name + "Shoulder", axis_angle((0, 0, 1), side * 1.5 * breath))
-        arm = pose.joints[name + "Arm"]
-        chest_turn = pose.world["Spine2"][0] @ pose.joints["Spine2"].frame.T
-        hang = axis_angle((1, 0, 0), -4.0 - side * 2.0) @ axis_angle((0, 0, 1), -side * 37.0)
-        pose.set(name + "Arm", chest_turn @ hang @ arm.frame)
-        pose.follow(name + "ForeArm", elbow_bend(16.0 + 3.0 * breath))
-        pose.follow(name + "Hand", curl(side, 10.0))
-        pose.follow(name + "HandFingers", curl(side, 25.0))
-        pose.follow(name + "HandThumb", curl(side, 10.0))
-    return pose.finish(), misses
+    return stand_on(pose, joints, {"Left": (vec(0.125, 0.0, 0.06), 12.0, 0.25),
+                                   "Right": (vec(-0.10, 0.0, -0.03), -10.0, 0.25)})
+
+
+def idle_arm(pose, name, side, breath, raise_by=0.0):
+    """An arm hanging at ease, the elbow a little bent, rising with each breath;
+    raise_by lifts it out to the side (degrees)."""
+    pose.follow(name + "Shoulder", axis_angle((0, 0, 1), side * 1.5 * breath))
+    arm = pose.joints[name + "Arm"]
+    chest_turn = pose.world["Spine2"][0] @ pose.joints["Spine2"].frame.T
+    hang = axis_angle((1, 0, 0), -4.0 - side * 2.0) @ axis_angle((0, 0, 1), -side * (37.0 - raise_by))
+    pose.set(name + "Arm", chest_turn @ hang @ arm.frame)
+    pose.follow(name + "ForeArm", elbow_bend(16.0 + 3.0 * breath))
+    pose.follow(name + "Hand", curl(side, 10.0))
+    pose.follow(name + "HandFingers", curl(side, 25.0))
+    pose.follow(name + "HandThumb", curl(side, 10.0))
 
 
 def stand_on(pose, joints, feet):

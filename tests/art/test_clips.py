@@ -7,7 +7,10 @@ from gltf_reader import (Glb, add, angle_between, column, euler, length, mat_mul
                          rotation_angle, scale, sub, transpose)
 
 CLIPS = "resources/Models/Characters/MemberClips.glb"
-LOOPING = ["RickDefaultStay", "RickDefaultWalk", "RickDefaultRun", "RifleAim", "PistolAim"]
+LOOPING = ["RickDefaultStay", "RickDefaultWalk", "RickDefaultRun", "RifleAim", "PistolAim",
+           "RifleHold", "PistolHold"]
+ONCE = ["RickUseHealthpackInj"]
+ARGUMENT_TYPES = {"int": int, "float": float, "string": str}
 MAX_SLIDE = 0.02        # m a planted foot may drift while down
 DOWN = 0.012            # m above its resting height that still counts as down
 GROUND_SINK = 0.01      # m a contact point may dip below the ground
@@ -101,6 +104,55 @@ class ClipSet(unittest.TestCase):
                         if path == "rotation":  # q and -q are the same turn
                             gap = min(gap, max(abs(a + b) for a, b in zip(value, last)))
                         self.assertLess(gap, 1e-4)
+
+
+    def test_one_shot_clips_do_not_loop(self):
+        glb = load()
+        for name in ONCE:
+            with self.subTest(clip=name):
+                self.assertIsNotNone(glb.animation(name))
+                self.assertFalse(glb.animation(name).get("extras", {}).get("loop", False))
+
+
+class ClipEvents(unittest.TestCase):
+    def test_events_name_an_operation_inside_the_clip_with_at_most_one_argument(self):
+        glb = load()
+        for anim in glb.doc["animations"]:
+            times, _ = glb.clip_keys(anim["name"])
+            for event in anim.get("extras", {}).get("events", []):
+                with self.subTest(clip=anim["name"], event=event):
+                    self.assertTrue(0.0 <= event["time"] <= times[-1])
+                    self.assertIsInstance(event["function"], str)
+                    self.assertTrue(event["function"])
+                    arguments = [k for k in event if k in ARGUMENT_TYPES]
+                    self.assertLessEqual(len(arguments), 1)
+                    self.assertEqual(set(event) - {"time", "function"} - set(ARGUMENT_TYPES), set())
+                    for k in arguments:
+                        self.assertIsInstance(event[k], ARGUMENT_TYPES[k])
+
+    def test_the_health_pack_heals_once_as_the_injector_meets_the_arm(self):
+        # the injector is held like a gun, its tip 10 cm along the barrel from the grip
+        glb = load()
+        anim = glb.animation("RickUseHealthpackInj")
+        events = [e for e in anim["extras"]["events"] if e["function"] == "InjectHealthPack"]
+        self.assertEqual(len(events), 1)
+        times, keys = glb.clip_keys("RickUseHealthpackInj")
+
+        def tip_to_upper_arm(i):
+            world = glb.game_world(keys[i])
+            grip_r, grip_p = world[glb.by_name("Bone")]
+            tip = add(grip_p, scale(column(mat_mul(grip_r, euler(0, 90, 90)), 2), 0.10))
+            return distance_to_segment(tip, world[glb.by_name("LeftArm")][1], world[glb.by_name("LeftForeArm")][1])
+
+        at = min(range(len(times)), key=lambda i: abs(times[i] - events[0]["time"]))
+        self.assertLess(tip_to_upper_arm(at), 0.07)     # on the sleeve: the arm is about 5 cm thick
+        self.assertGreater(tip_to_upper_arm(0), 0.3)
+
+
+def distance_to_segment(p, a, b):
+    ab = sub(b, a)
+    t = max(0.0, min(1.0, sum(x * y for x, y in zip(sub(p, a), ab)) / sum(x * x for x in ab)))
+    return length(sub(p, add(a, scale(ab, t))))
 
 
 class PlantedFeet(unittest.TestCase):
