@@ -56,6 +56,8 @@ def clips(joints):
               {"speed": gait.WALK.speed}),
         _loop("RickDefaultRun", gait.RUN.period, lambda t: gait.pose_locomotion(joints, gait.RUN, t),
               {"speed": gait.RUN.speed}),
+        _loop("RickBackwards", gait.BACKWARD.period, lambda t: gait.pose_locomotion(joints, gait.BACKWARD, t),
+              {"speed": gait.BACKWARD.speed}),
         _loop("RifleAim", 2.0, lambda t: aim.pose_aim(joints, t, "rifle")),
         _loop("PistolAim", 2.0, lambda t: aim.pose_aim(joints, t, "pistol")),
         _loop("RifleHold", 2.0, lambda t: aim.pose_hold(joints, t, "rifle")),

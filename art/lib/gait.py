@@ -45,6 +45,7 @@ class Gait:
     fist: float
     lag: float              # follow-through: upper body trails the legs (phase)
     lift_off_drag: float = 1.0  # share of the ground speed the foot keeps as it leaves
+    direction: int = 1          # +1 walking forward; -1 backward: land on the ball, peel off the heel
     stance_width: float = 0.0
 
 
@@ -53,6 +54,11 @@ WALK = Gait(speed=1.0, period=1.2, duty=0.62, land_ahead=0.25, land_pitch=14.0, 
             hip_height=0.935, bob=0.018, bob_phase=0.31, sway=0.022, lean=3.0, pelvis_yaw=5.0,
             pelvis_roll=3.0, chest_counter=1.6, arm_swing=14.0, arm_back=2.0, arm_in=36.0, elbow=14.0,
             elbow_swing=8.0, fist=20.0, lag=0.04, stance_width=0.005)
+BACKWARD = Gait(speed=1.0, period=1.1, duty=0.62, land_ahead=0.20, land_pitch=-12.0, flat_from=0.2,
+                flat_until=0.6, off_pitch=16.0, heel_strike=False, lift=0.045, lift_peak=0.5,
+                hip_height=0.93, bob=0.012, bob_phase=0.31, sway=0.02, lean=-2.0, pelvis_yaw=4.0,
+                pelvis_roll=2.5, chest_counter=1.4, arm_swing=9.0, arm_back=-2.0, arm_in=34.0, elbow=20.0,
+                elbow_swing=6.0, fist=25.0, lag=0.04, stance_width=0.01, direction=-1)
 # At a run the knee folds at once, so the foot leaves the ground slower than it
 # slides and the leg never has to reach far behind.
 RUN = Gait(speed=6.0, period=0.7, duty=0.21, land_ahead=0.40, land_pitch=-8.0, flat_from=0.25,
@@ -92,15 +98,18 @@ class FootPlacer:
         return pivot + turn @ (self.ankle0 + shift - pivot), turn
 
     def _stance(self, s):
+        """(ankle, foot turn), toe bend at share s of the stance."""
         g = self.g
         travel = g.speed * g.duty * g.period
-        land_dz = self.hip_z + g.land_ahead - self._pivot0(g.heel_strike)[2]
-        dz = land_dz - travel * s
+        land_dz = self.hip_z + g.direction * g.land_ahead - self._pivot0(g.heel_strike)[2]
+        dz = land_dz - g.direction * travel * s
         if s < g.flat_from:
             return self._placed(dz, g.land_pitch * (1 - smoothstep(0, g.flat_from, s)), g.heel_strike), 0.0
         if s < g.flat_until:
             return self._placed(dz, 0.0, False), 0.0
         rise = g.off_pitch * smoothstep(g.flat_until, 1.0, s) ** 1.3
+        if g.direction < 0:  # walking backward the toes come up last, about the heel
+            return self._placed(dz, rise, True), 0.0
         return self._placed(dz, -rise, False), rise
 
     def at(self, phase):
@@ -113,14 +122,14 @@ class FootPlacer:
         (a0, _), _ = self._stance(1.0)
         (a1, _), _ = self._stance(0.0)
         swing_time = (1 - g.duty) * g.period
-        z = _hermite(a0[2], a1[2], -g.speed * swing_time * g.lift_off_drag,
-                     -g.speed * swing_time * TOUCHDOWN_MATCH, u)
+        ground = -g.direction * g.speed * swing_time
+        z = _hermite(a0[2], a1[2], ground * g.lift_off_drag, ground * TOUCHDOWN_MATCH, u)
         y = lerp(a0[1], a1[1], smoothstep(0, 1, u))
         y += g.lift * _clearance(u, g.lift_peak)
         x = lerp(a0[0], a1[0], u)
-        # pitch eases from heel-up at lift-off through level to the landing pitch
-        pitch = lerp(-g.off_pitch, g.land_pitch, smoothstep(0.0, 0.85, u))
-        toe = g.off_pitch * (1 - smoothstep(0.0, 0.3, u))
+        # pitch eases from the lift-off pitch through level to the landing pitch
+        pitch = lerp(-g.direction * g.off_pitch, g.land_pitch, smoothstep(0.0, 0.85, u))
+        toe = g.off_pitch * (1 - smoothstep(0.0, 0.3, u)) if g.direction > 0 else 0.0
         return vec(x, y, z), axis_angle(LATERAL, -pitch), toe, False
 
 

@@ -7,7 +7,7 @@ from gltf_reader import (Glb, add, angle_between, column, euler, length, mat_mul
                          rotation_angle, scale, sub, transpose)
 
 CLIPS = "resources/Models/Characters/MemberClips.glb"
-LOOPING = ["RickDefaultStay", "RickDefaultWalk", "RickDefaultRun", "RifleAim", "PistolAim",
+LOOPING = ["RickDefaultStay", "RickDefaultWalk", "RickDefaultRun", "RickBackwards", "RifleAim", "PistolAim",
            "RifleHold", "PistolHold"]
 ONCE = ["RickUseHealthpackInj"]
 ARGUMENT_TYPES = {"int": int, "float": float, "string": str}
@@ -156,14 +156,15 @@ def distance_to_segment(p, a, b):
 
 
 class PlantedFeet(unittest.TestCase):
-    CASES = [("RickDefaultWalk", 1.0, 1), ("RickDefaultRun", 6.0, 1), ("RickDefaultStay", 0.0, 1),
-             ("RifleAim", 0.0, 1), ("PistolAim", 0.0, 1)]
+    # clip, speed along the facing (m/s), least number of steps for each foot
+    CASES = [("RickDefaultWalk", 1.0, 1), ("RickDefaultRun", 6.0, 1), ("RickBackwards", -1.0, 1),
+             ("RickDefaultStay", 0.0, 1), ("RifleAim", 0.0, 1), ("PistolAim", 0.0, 1)]
 
     def test_feet_do_not_slide_while_down_at_the_authored_speed(self):
         glb = load()
         for clip, speed, min_steps in self.CASES:
-            if clip in ("RickDefaultWalk", "RickDefaultRun"):
-                self.assertAlmostEqual(glb.animation(clip)["extras"]["speed"], speed)
+            if speed:
+                self.assertAlmostEqual(glb.animation(clip)["extras"]["speed"], abs(speed))
             times, paths, ball_rest = track(glb, clip)
             for side in FEET:
                 for contact, rest_height in (("ball", ball_rest[side]), ("heel", 0.0)):
