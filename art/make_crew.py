@@ -18,7 +18,7 @@ import skeleton  # noqa: E402
 
 # Kit shape per member and, per skin, the headgear and colours (palette.BASE keys).
 CREW = {
-    0: dict(style=dict(vest_half_width=0.20, vest_bottom=1.04, vest_top=1.47, boot_top=0.23,
+    0: dict(style=dict(vest_half_width=0.165, vest_bottom=1.04, vest_top=1.47, boot_top=0.23,
                        front_pouches=3, pack=True),
             skins=[dict(headgear="cap", colours=dict(suit=(0.15, 0.18, 0.21), vest=(0.10, 0.33, 0.35),
                                                      webbing=(0.20, 0.21, 0.18), boots=(0.22, 0.14, 0.08),
@@ -44,7 +44,8 @@ def main(root, only=None):
             pal = dict(palette.BASE, **skin["colours"])
             for far, size in ((False, figure.TEXTURE_SIZE), (True, figure.TEXTURE_SIZE // 2)):
                 blend.empty_scene()
-                mesh = figure.make(joints, lambda obj: gear.build(obj, style), far=far)
+                mesh = figure.make(joints, lambda obj: gear.build(obj, style), far=far,
+                                   strapped_to=gear.STRAPPED_TO)
                 png = figure.texture(mesh, palette.painter(bones, joints, pal), size)
                 rel = output(member, index, far)
                 export.write_model(os.path.join(root, rel), joints, naming.MEMBER, mesh, png,

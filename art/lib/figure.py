@@ -34,7 +34,7 @@ def _unwrap(obj):
     bpy.ops.object.mode_set(mode="OBJECT")
 
 
-def make(joints, add_gear=None, name="Body", far=False):
+def make(joints, add_gear=None, name="Body", far=False, strapped_to=None):
     """Returns the export-ready mesh dict; add_gear(obj) may grow gear first.
     far builds the reduced figure for far views: the same body and gear on the
     skin hull before it is rounded off, about a third of the triangles."""
@@ -42,7 +42,7 @@ def make(joints, add_gear=None, name="Body", far=False):
     if add_gear:
         add_gear(obj)
     _unwrap(obj)
-    mesh = meshdata.from_object(obj, joints, skeleton.deform_names(joints), name)
+    mesh = meshdata.from_object(obj, joints, skeleton.deform_names(joints), name, strapped_to)
     bpy.data.objects.remove(obj)
     return mesh
 

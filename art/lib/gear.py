@@ -12,6 +12,11 @@ from blend import TO_BLENDER, TO_FILE
 
 BODY, VEST, WEBBING, BOOTS, PADS, HEADGEAR, PACK = range(7)
 
+# Bones each kind of gear may follow: stiff kit must not stretch with the arms.
+_TORSO = {"Hips", "Spine", "Spine1", "Spine2", "Shoulder"}
+STRAPPED_TO = {VEST: _TORSO, PACK: {"Spine1", "Spine2"}, HEADGEAR: {"Head"},
+               BOOTS: {"Leg", "Foot", "ToeBase"}, PADS: {"UpLeg", "Leg"}}
+
 
 def _file(co):
     return TO_FILE @ np.array(co)

@@ -22,9 +22,22 @@ def _split_vertices(loop_vert, loop_normals, uv, tri_loops, tri_labels):
     return loops, np.array([o[1] for o in order]), triangles
 
 
-def from_object(obj, joints, bones, name):
+def _allowed(verts, loop_vert, tri_loops, tri_part, bones, strapped_to):
+    if not strapped_to:
+        return None
+    vertex_part = np.zeros(len(verts), dtype=np.int64)
+    vertex_part[loop_vert[tri_loops].ravel()] = np.repeat(tri_part, 3)
+    kinds = np.array([wt.kind(b) for b in bones])
+    allowed = np.ones((len(verts), len(bones)), dtype=bool)
+    for part, bone_kinds in strapped_to.items():
+        allowed[vertex_part == part] = np.isin(kinds, list(bone_kinds))
+    return allowed
+
+
+def from_object(obj, joints, bones, name, strapped_to=None):
+    """strapped_to: {part number: bone kinds} keeps that part's vertices to those bones."""
     verts, loop_vert, loop_normals, uv, tri_loops, tri_part = blend.evaluated_mesh_arrays(obj)
-    w = wt.compute(verts, joints, bones)
+    w = wt.compute(verts, joints, bones, _allowed(verts, loop_vert, tri_loops, tri_part, bones, strapped_to))
     tri_w = w[loop_vert[tri_loops]].mean(axis=1)
     tri_cut = np.array([wt.cut_of_bone(bones[i]) for i in np.argmax(tri_w, axis=1)])
     loops, labels, triangles = _split_vertices(loop_vert, loop_normals, uv, tri_loops,

@@ -40,8 +40,10 @@ def _side_ok(name, x):
     return np.ones_like(x, dtype=bool)
 
 
-def compute(vertices, joints, bones):
-    """Return an (n, len(bones)) weight matrix; rows sum to 1."""
+def compute(vertices, joints, bones, allowed=None):
+    """Return an (n, len(bones)) weight matrix; rows sum to 1. allowed, an (n,
+    len(bones)) boolean mask, keeps a vertex to some bones (gear to the bones it
+    is strapped to)."""
     n = len(vertices)
     index = {b: i for i, b in enumerate(bones)}
     score = np.full((n, len(bones)), np.inf)
@@ -50,7 +52,8 @@ def compute(vertices, joints, bones):
     for i, b in enumerate(bones):
         j = joints[b]
         d, s, lengths[i] = _segment(vertices, j.head, j.tail)
-        score[:, i] = np.where(_side_ok(b, vertices[:, 0]), d / _RADIUS[kind(b)], np.inf)
+        ok = _side_ok(b, vertices[:, 0]) & (True if allowed is None else allowed[:, i])
+        score[:, i] = np.where(ok, d / _RADIUS[kind(b)], np.inf)
         along[:, i] = s
     nearest = np.argmin(score, axis=1)
     w = np.zeros((n, len(bones)))
@@ -60,12 +63,12 @@ def compute(vertices, joints, bones):
         s = along[v, b]
         h = _BLEND.get(kind(name), 0.03)
         parent = joints[name].parent
-        if s < h and parent in index:
+        if s < h and parent in index and np.isfinite(score[v, index[parent]]):
             t = smoothstep(-h, h, s)
             w[v, b] += t
             w[v, index[parent]] += 1 - t
             continue
-        children = [c for c in joints[name].children if c in index]
+        children = [c for c in joints[name].children if c in index and np.isfinite(score[v, index[c]])]
         if children:
             c = min(children, key=lambda c: np.linalg.norm(vertices[v] - joints[c].head))
             hc = _BLEND.get(kind(c), 0.03)
