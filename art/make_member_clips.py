@@ -42,6 +42,8 @@ def _clip(name, length, pose_at, extras):
 
 
 def _loop(name, length, pose_at, extras=None):
+    if abs(round(length * FPS) - length * FPS) > 1e-6:
+        print(f"warning: {name} lasts {length} s, not a whole number of frames: its loop will jump")
     return _clip(name, length, pose_at, dict({"loop": True}, **(extras or {})))
 
 
@@ -58,6 +60,8 @@ def clips(joints):
               {"speed": gait.RUN.speed}),
         _loop("RickBackwards", gait.BACKWARD.period, lambda t: gait.pose_locomotion(joints, gait.BACKWARD, t),
               {"speed": gait.BACKWARD.speed}),
+        _loop("RickStrafe", gait.STRAFE_PERIOD, lambda t: gait.pose_strafe(joints, t),
+              {"speed": gait.STRAFE_SPEED}),
         _loop("RifleAim", 2.0, lambda t: aim.pose_aim(joints, t, "rifle")),
         _loop("PistolAim", 2.0, lambda t: aim.pose_aim(joints, t, "pistol")),
         _loop("RifleHold", 2.0, lambda t: aim.pose_hold(joints, t, "rifle")),

@@ -262,3 +262,64 @@ def stand_on(pose, joints, feet):
         pose.set(name + "Foot", turn @ rest.frame, ankle)
         pose.follow(name + "ToeBase")
     return misses
+
+
+# Side-stepping to the right without crossing the feet: the right foot steps out,
+# both stand, the left closes in, both stand. Shares of the stride; distances in
+# m to the body's right of its centre line.
+STRAFE_SPEED = 1.2
+STRAFE_PERIOD = 14 / 30          # s: a whole number of frames, so the loop closes
+STRAFE_SWING = 0.28          # share of the stride each foot is in the air
+STRAFE_NARROW = 0.14         # ankle to ankle when the feet are closest
+STRAFE_LIFT = 0.06
+
+
+def _side_step_spots():
+    """Landing spot of each foot (to the right, m) so the feet centre under the body."""
+    stance_slide = STRAFE_SPEED * (1 - STRAFE_SWING) * STRAFE_PERIOD
+    apart = STRAFE_NARROW + 0.5 * STRAFE_SPEED * STRAFE_PERIOD
+    right = 0.5 * (apart + stance_slide)
+    return {"Right": right, "Left": right - apart}, stance_slide
+
+
+def _side_foot(name, phase):
+    """(to the right, height) of one ankle's ground spot; the right foot lifts at
+    phase 0 and the left at 0.5."""
+    spots, slide = _side_step_spots()
+    p = (phase - (0.0 if name == "Right" else 0.5)) % 1.0
+    land, lift_off = spots[name], spots[name] - slide
+    if p >= STRAFE_SWING:
+        s = (p - STRAFE_SWING) / (1 - STRAFE_SWING)
+        return land - slide * s, 0.0, True
+    u = p / STRAFE_SWING
+    swing_time = STRAFE_SWING * STRAFE_PERIOD
+    ground = -STRAFE_SPEED * swing_time
+    return _hermite(lift_off, land, ground, ground, u), STRAFE_LIFT * _clearance(u, 0.45), False
+
+
+def pose_strafe(joints, t):
+    phase = (t / STRAFE_PERIOD) % 1.0
+    pose = Pose(joints)
+    hips = joints["Hips"]
+    # lowest with the feet wide apart (just after the right foot lands), rolling
+    # over toward the foot that stands
+    bob = 0.015 * np.cos(4 * np.pi * (phase - STRAFE_SWING - 0.11))
+    roll = 3.0 * np.sin(2 * np.pi * (phase - 0.1))
+    pose.set("Hips", game_euler(3.0, 0.0, roll) @ hips.frame, vec(0.0, 0.912 + bob, hips.head[2]))
+    for name, share in (("Spine", 0.4), ("Spine1", 0.2), ("Spine2", 0.0)):
+        pose.turn(name, game_euler(3.0, 0.0, roll * share))
+    pose.turn("Neck", game_euler(1.0, 0.0, -roll * 0.3))
+    pose.turn("Head", game_euler(0.0, 0.0, -roll * 0.5))
+    misses = []
+    for side, name in SIDES:
+        rest = joints[name + "Foot"]
+        right, up, down = _side_foot(name, phase)
+        ankle = vec(-right, rest.head[1] + up, rest.head[2])  # file space: the right is -x
+        pole = unit(vec(side * 0.2, 0, 1))
+        miss = pose.limb_ik(name + "UpLeg", name + "Leg", name + "Foot", ankle, pole)
+        misses.append(miss if down else 0.0)
+        pose.set(name + "Foot", rest.frame, ankle)   # a shuffling foot stays flat
+        pose.follow(name + "ToeBase")
+    for side, name in SIDES:
+        idle_arm(pose, name, side, 0.3 + 0.2 * np.sin(4 * np.pi * phase), raise_by=4.0)
+    return pose.finish(), misses

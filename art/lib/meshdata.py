@@ -5,6 +5,9 @@ import blend
 import weights as wt
 
 
+NORMAL_DIGITS = 4
+
+
 def _split_vertices(loop_vert, loop_normals, uv, tri_loops, tri_labels):
     """One output vertex per distinct (vertex, uv, normal, labels) so that each
     triangle carries a single cut number and part."""
@@ -42,7 +45,9 @@ def from_object(obj, joints, bones, name, strapped_to=None):
     tri_cut = np.array([wt.cut_of_bone(bones[i]) for i in np.argmax(tri_w, axis=1)])
     loops, labels, triangles = _split_vertices(loop_vert, loop_normals, uv, tri_loops,
                                                np.column_stack([tri_cut, tri_part]))
-    normals = loop_normals[loops]
+    # Blender sums split normals on several threads, so their last bits vary from
+    # run to run: rounding first keeps the written file the same every time.
+    normals = np.round(loop_normals[loops], NORMAL_DIGITS)
     normals /= np.linalg.norm(normals, axis=1, keepdims=True)
     uvs = uv[loops].copy()
     uvs[:, 1] = 1.0 - uvs[:, 1]  # glTF puts the texture's top row at v = 0

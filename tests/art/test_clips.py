@@ -7,7 +7,8 @@ from gltf_reader import (Glb, add, angle_between, column, euler, length, mat_mul
                          rotation_angle, scale, sub, transpose)
 
 CLIPS = "resources/Models/Characters/MemberClips.glb"
-LOOPING = ["RickDefaultStay", "RickDefaultWalk", "RickDefaultRun", "RickBackwards", "RifleAim", "PistolAim",
+LOOPING = ["RickDefaultStay", "RickDefaultWalk", "RickDefaultRun", "RickBackwards", "RickStrafe",
+           "RifleAim", "PistolAim",
            "RifleHold", "PistolHold"]
 ONCE = ["RickUseHealthpackInj"]
 ARGUMENT_TYPES = {"int": int, "float": float, "string": str}
@@ -16,6 +17,7 @@ DOWN = 0.012            # m above its resting height that still counts as down
 GROUND_SINK = 0.01      # m a contact point may dip below the ground
 FEET = ("Left", "Right")
 HEEL_BEHIND_ANKLE = 0.05  # m; the heel's contact point, as the body is modelled
+FEET_APART = 0.12         # m between the two ankles (or balls) at the least
 
 
 def load():
@@ -70,9 +72,9 @@ def planted_runs(heights, limit):
     return runs
 
 
-def worst_slide(times, points, runs, speed):
+def worst_slide(times, points, runs, velocity):
     """Largest ground-plane drift of a contact point over any of its runs, with
-    the body carried forward at speed (a planted foot then stands still)."""
+    the body carried along at velocity (a planted foot then stands still)."""
     period = times[-1]
     worst = 0.0
     for run in runs:
@@ -82,7 +84,7 @@ def worst_slide(times, points, runs, speed):
             if k and i < run[k - 1]:
                 laps += 1  # the run goes on across the loop's seam
             t = times[i] + laps * period
-            p = add(points[i], (0.0, 0.0, speed * t))
+            p = add(points[i], scale(velocity, t))
             first = first or p
             d = sub(p, first)
             worst = max(worst, length((d[0], 0.0, d[2])))
@@ -156,15 +158,16 @@ def distance_to_segment(p, a, b):
 
 
 class PlantedFeet(unittest.TestCase):
-    # clip, speed along the facing (m/s), least number of steps for each foot
-    CASES = [("RickDefaultWalk", 1.0, 1), ("RickDefaultRun", 6.0, 1), ("RickBackwards", -1.0, 1),
-             ("RickDefaultStay", 0.0, 1), ("RifleAim", 0.0, 1), ("PistolAim", 0.0, 1)]
+    # clip, the body's velocity in the game frame (m/s: x right, z forward)
+    CASES = [("RickDefaultWalk", (0, 0, 1.0)), ("RickDefaultRun", (0, 0, 6.0)), ("RickBackwards", (0, 0, -1.0)),
+             ("RickStrafe", (1.2, 0, 0)), ("RickDefaultStay", (0, 0, 0)), ("RifleAim", (0, 0, 0)),
+             ("PistolAim", (0, 0, 0))]
 
     def test_feet_do_not_slide_while_down_at_the_authored_speed(self):
         glb = load()
-        for clip, speed, min_steps in self.CASES:
-            if speed:
-                self.assertAlmostEqual(glb.animation(clip)["extras"]["speed"], abs(speed))
+        for clip, velocity in self.CASES:
+            if length(velocity):
+                self.assertAlmostEqual(glb.animation(clip)["extras"]["speed"], length(velocity))
             times, paths, ball_rest = track(glb, clip)
             for side in FEET:
                 for contact, rest_height in (("ball", ball_rest[side]), ("heel", 0.0)):
@@ -172,16 +175,27 @@ class PlantedFeet(unittest.TestCase):
                     runs = planted_runs([p[1] for p in pts], rest_height + DOWN)
                     with self.subTest(clip=clip, foot=side, contact=contact):
                         if contact == "ball":
-                            self.assertGreaterEqual(len(runs), min_steps)
-                        self.assertLess(worst_slide(times, pts, runs, speed), MAX_SLIDE)
+                            self.assertGreaterEqual(len(runs), 1)
+                        self.assertLess(worst_slide(times, pts, runs, velocity), MAX_SLIDE)
                         self.assertGreater(min(p[1] for p in pts), rest_height - GROUND_SINK)
+
+    def test_the_feet_never_run_into_each_other(self):
+        # ankles and balls stay further apart than two half-widths of a boot
+        glb = load()
+        for clip in LOOPING:
+            _, keys = glb.clip_keys(clip)
+            for key in keys:
+                world = glb.game_world(key)
+                for joint in ("Foot", "ToeBase"):
+                    gap = length(sub(world[glb.by_name("Left" + joint)][1], world[glb.by_name("Right" + joint)][1]))
+                    self.assertGreater(gap, FEET_APART, clip)
 
     def test_a_foot_moved_with_the_body_would_be_caught(self):
         # the same walk measured at the wrong speed must show slipping feet
         times, paths, ball_rest = track(load(), "RickDefaultWalk")
         pts = paths[("Left", "ball")]
         runs = planted_runs([p[1] for p in pts], ball_rest["Left"] + DOWN)
-        self.assertGreater(worst_slide(times, pts, runs, 1.3), MAX_SLIDE)
+        self.assertGreater(worst_slide(times, pts, runs, (0, 0, 1.3)), MAX_SLIDE)
 
 
 class AimPoses(unittest.TestCase):
