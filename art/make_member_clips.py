@@ -41,14 +41,16 @@ def _clip(name, length, pose_at, extras):
     return {"name": name, "fps": FPS, "poses": poses, "extras": extras}
 
 
-def _loop(name, length, pose_at, extras=None):
+def _loop(name, length, pose_at, extras=None, wrap="loop"):
+    """A clip that ends on the pose it starts with; wrap "hold" keeps it on its
+    last frame (aim poses) instead of starting over."""
     if abs(round(length * FPS) - length * FPS) > 1e-6:
         print(f"warning: {name} lasts {length} s, not a whole number of frames: its loop will jump")
-    return _clip(name, length, pose_at, dict({"loop": True}, **(extras or {})))
+    return _clip(name, length, pose_at, dict({"wrap": wrap}, **(extras or {})))
 
 
 def _once(name, length, pose_at, events):
-    return _clip(name, length, pose_at, {"events": events})
+    return _clip(name, length, pose_at, {"wrap": "once", "events": events})
 
 
 def clips(joints):
@@ -62,8 +64,8 @@ def clips(joints):
               {"speed": gait.BACKWARD.speed}),
         _loop("RickStrafe", gait.STRAFE_PERIOD, lambda t: gait.pose_strafe(joints, t),
               {"speed": gait.STRAFE_SPEED}),
-        _loop("RifleAim", 2.0, lambda t: aim.pose_aim(joints, t, "rifle")),
-        _loop("PistolAim", 2.0, lambda t: aim.pose_aim(joints, t, "pistol")),
+        _loop("RifleAim", 2.0, lambda t: aim.pose_aim(joints, t, "rifle"), wrap="hold"),
+        _loop("PistolAim", 2.0, lambda t: aim.pose_aim(joints, t, "pistol"), wrap="hold"),
         _loop("RifleHold", 2.0, lambda t: aim.pose_hold(joints, t, "rifle")),
         _loop("PistolHold", 2.0, lambda t: aim.pose_hold(joints, t, "pistol")),
         _once("RickUseHealthpackInj", actions.HEAL_LENGTH, lambda t: actions.pose_heal(joints, t),

@@ -8,8 +8,8 @@ from gltf_reader import (Glb, add, angle_between, column, euler, length, mat_mul
 
 CLIPS = "resources/Models/Characters/MemberClips.glb"
 LOOPING = ["RickDefaultStay", "RickDefaultWalk", "RickDefaultRun", "RickBackwards", "RickStrafe",
-           "RifleAim", "PistolAim",
            "RifleHold", "PistolHold"]
+HELD = ["RifleAim", "PistolAim"]        # hold their last frame, which is also their first
 ONCE = ["RickUseHealthpackInj"]
 ARGUMENT_TYPES = {"int": int, "float": float, "string": str}
 MAX_SLIDE = 0.02        # m a planted foot may drift while down
@@ -94,10 +94,10 @@ def worst_slide(times, points, runs, velocity):
 class ClipSet(unittest.TestCase):
     def test_every_clip_is_there_and_loops_seamlessly(self):
         glb = load()
-        for name in LOOPING:
+        for name in LOOPING + HELD:
             with self.subTest(clip=name):
                 self.assertIsNotNone(glb.animation(name))
-                self.assertTrue(glb.animation(name).get("extras", {}).get("loop"))
+                self.assertEqual(glb.animation(name)["extras"]["wrap"], "hold" if name in HELD else "loop")
                 _, keys = glb.clip_keys(name)
                 for node, first in keys[0].items():
                     for path, value in first.items():
@@ -113,7 +113,7 @@ class ClipSet(unittest.TestCase):
         for name in ONCE:
             with self.subTest(clip=name):
                 self.assertIsNotNone(glb.animation(name))
-                self.assertFalse(glb.animation(name).get("extras", {}).get("loop", False))
+                self.assertEqual(glb.animation(name)["extras"]["wrap"], "once")
 
 
 class ClipEvents(unittest.TestCase):
@@ -182,7 +182,7 @@ class PlantedFeet(unittest.TestCase):
     def test_the_feet_never_run_into_each_other(self):
         # ankles and balls stay further apart than two half-widths of a boot
         glb = load()
-        for clip in LOOPING:
+        for clip in LOOPING + HELD:
             _, keys = glb.clip_keys(clip)
             for key in keys:
                 world = glb.game_world(key)
