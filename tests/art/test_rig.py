@@ -60,6 +60,20 @@ class SkeletonPaths(unittest.TestCase):
                 with self.subTest(file=path, bone=bone):
                     self.assertIsNotNone(glb.find(bone))
 
+    def test_every_member_model_and_the_clips_share_one_skeleton(self):
+        # skins swap meshes on one skeleton, and clips play on it: same joints, order and rest
+        def rest(glb):
+            return [(glb.path_of(i), n.get("translation"), n.get("rotation")) for i, n in enumerate(glb.nodes)
+                    if glb.path_of(i).startswith("metarig")]
+        base = load(MEMBER)
+        order = [base.nodes[j]["name"] for j in base.doc["skins"][0]["joints"]]
+        for path in MEMBER_MODELS + ["resources/Models/Characters/MemberClips.glb"]:
+            glb = load(path)
+            with self.subTest(file=path):
+                self.assertEqual(rest(glb), rest(base))
+                if "skins" in glb.doc:
+                    self.assertEqual([glb.nodes[j]["name"] for j in glb.doc["skins"][0]["joints"]], order)
+
     def test_the_member_only_spine_bone_is_folded_out_of_the_gunman(self):
         glb = load(GUNMAN)
         names = {n["name"] for n in glb.nodes}
