@@ -5,7 +5,7 @@
 //     Clips/DoorOpen                                 a YAML curve file (doors, cameras, UI)
 // A curve file reads:
 //     length: 1.2            # seconds; the last key's time when left out
-//     wrap: once             # once, loop, pingpong or clamp (holds the last frame)
+//     wrap: once             # once, loop, pingpong or clamp (or hold: keeps the last frame)
 //     events: [{time: 0.4, function: PlaySqueak, float: 1}]
 //     curves:
 //       - {path: Door/Wing, property: euler, keys: [[0, 0, 0, 0], [1.2, 0, 90, 0]]}

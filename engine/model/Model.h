@@ -16,7 +16,8 @@
 // Clips are the file's animations, named by the animation's name. Their
 // `extras` may carry events and a wrap mode as the art pipeline writes them:
 //     "extras": {"wrap": "loop", "events": [{"time": 0.4, "function": "Step", "int": 0}]}
-// ("float" instead of "int" for a number; "loop": true is read as wrap "loop").
+// ("float" instead of "int" for a number; "loop": true is read as wrap "loop";
+// wrap "hold" is "clamp").
 #include "engine/core/Maths.h"
 #include "engine/resources/Resources.h"
 
@@ -85,7 +86,8 @@ struct NodeData {
 
 enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
 
-/// Wrap names as files write them: default, once, loop, pingpong, clamp.
+/// Wrap names as files write them: default, once, loop, pingpong, clamp
+/// (the last frame is held; the art pipeline calls it "hold", which reads the same).
 /// False (and `out` untouched) for any other text.
 bool ParseWrapMode(std::string_view text, WrapMode& out);
 std::string_view WrapModeName(WrapMode mode);

@@ -66,11 +66,9 @@ std::shared_ptr<ModelAsset> ModelAsset::LoadResource(const ResourceFile& file) {
 
 namespace {
 
-constexpr std::pair<WrapMode, std::string_view> kWrapNames[] = {{WrapMode::Default, "default"},
-                                                                {WrapMode::Once, "once"},
-                                                                {WrapMode::Loop, "loop"},
-                                                                {WrapMode::PingPong, "pingpong"},
-                                                                {WrapMode::ClampForever, "clamp"}};
+constexpr std::pair<WrapMode, std::string_view> kWrapNames[] = {
+    {WrapMode::Default, "default"},   {WrapMode::Once, "once"},          {WrapMode::Loop, "loop"},
+    {WrapMode::PingPong, "pingpong"}, {WrapMode::ClampForever, "clamp"}, {WrapMode::ClampForever, "hold"}};
 }
 
 bool ParseWrapMode(std::string_view text, WrapMode& out) {

@@ -22,6 +22,7 @@ public:
     void Step(int foot) { calls.push_back("Step " + std::to_string(foot)); }
     void Hit(float amount);
     void Ping() { calls.push_back("Ping"); }
+    void InjectHealthPack() { calls.push_back("InjectHealthPack"); }
 };
 
 class AnimationTest : public WorldTest {

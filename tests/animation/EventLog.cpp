@@ -7,6 +7,7 @@ COMPONENT(EventLog, eng::Component) {
     MESSAGE(Step);
     MESSAGE(Hit);
     MESSAGE(Ping);
+    MESSAGE(InjectHealthPack);
 }
 
 void EventLog::Hit(float amount) {
