@@ -95,8 +95,8 @@ AnimationState* Animation::GetState(std::string_view name) {
 AnimationState& Animation::operator[](std::string_view name) {
     if (AnimationState* s = GetState(name)) return *s;
     if (reportedNames_.emplace(name).second) Log::Error("{}: Animation has no state '{}'", PlaceOf(*this), name);
-    static const ClipPtr kNoClip = std::make_shared<AnimationClip>();
-    standIn_ = std::make_unique<AnimationState>(*this, kNoClip, std::string(name));
+    // One stand-in for every missing name, so an earlier reference to it stays valid.
+    if (!standIn_) standIn_ = std::make_unique<AnimationState>(*this, std::make_shared<AnimationClip>(), "");
     return *standIn_;
 }
 

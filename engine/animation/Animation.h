@@ -19,6 +19,8 @@
 //     its weight. Values that nothing drives keep their last value, so the
 //     pose of a finished clip stays; driven ones are written every frame, so
 //     late edits show once and never build up.
+//   * An event calls its function by name on the player's object, passing its
+//     float, else its int, else nothing.
 //   * Events fire once per crossing, at either end of a loop too, and as often
 //     as a long frame passes them; also under a higher layer, never from a
 //     state at weight 0. A handler may disable the player: the rest of that
@@ -92,6 +94,8 @@ public:
     /// One frame of this player (the animation phase calls it).
     void Evaluate(float deltaSeconds);
     /// The tracks must find their objects again (states or mixing changed).
+    /// Bones are found by path and kept; they are looked up again by
+    /// themselves when one dies or moves to another parent, but not on a rename.
     void MarkBindingsDirty();
 
 protected:
