@@ -119,10 +119,16 @@ void ReadBinding(const yaml::Node& entry, std::vector<UiBinding>& out, ReadConte
     yaml::Node where = *targetNode;
     context.Defer([&out, index, base, path, where, &context] {
         Object* target = ResolveObjectPath(base, path);
-        if (!target) return context.Error(where, fmt::format("no object at '{}'", path));
         UiBinding& b = out[index];
-        if (!FirstOfClass(*target, *b.targetClass))
+        // A binding that could not be resolved stays in place but does nothing (reported once, here).
+        if (!target) {
+            b.operation = nullptr;
+            return context.Error(where, fmt::format("no object at '{}'", path));
+        }
+        if (!FirstOfClass(*target, *b.targetClass)) {
+            b.operation = nullptr;
             return context.Error(where, fmt::format("'{}' has no {}", path, b.targetClass->name));
+        }
         b.target = target;
     });
 }
@@ -130,8 +136,9 @@ void ReadBinding(const yaml::Node& entry, std::vector<UiBinding>& out, ReadConte
 }  // namespace
 
 bool UiBinding::Run(const Value& controlValue) const {
+    if (!operation || !targetClass) return false;
     Object* object = target.Get();
-    if (!object || !operation || !targetClass) {
+    if (!object) {
         Log::Error("{}: the target of '{}' is gone", where, call);
         return false;
     }

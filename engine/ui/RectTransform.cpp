@@ -189,6 +189,11 @@ void RectTransform::Stretch() {
     Sync();
 }
 
+Vec3 RectTransform::position() {
+    Sync();
+    return object().position();
+}
+
 std::array<Vec2, 4> RectTransform::WorldCorners() {
     Sync();
     uint64_t pose = object().poseStamp();

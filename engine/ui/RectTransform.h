@@ -45,6 +45,11 @@ public:
     /// Anchors spread over the whole parent, no offsets.
     void Stretch();
 
+    /// The pivot's world position (screen pixels on a screen canvas), laid out
+    /// first; the object's own position() is right once a layout pass or any
+    /// read here has run since the last field write.
+    Vec3 position();
+
     /// Screen pixels: bottom left, top left, top right, bottom right.
     std::array<Vec2, 4> WorldCorners();
     /// The screen pixels the corners span (axis-aligned).
@@ -59,6 +64,9 @@ public:
     RectTransform* parentRect();
     /// The element's rectangle component, added when missing.
     static RectTransform& Of(Object& object);
+
+protected:
+    void OnCreate() override { Sync(); }
 
 private:
     struct Inputs {

@@ -30,6 +30,17 @@ void Toggle::OnDestroy() {
 void Toggle::SetIsOn(bool on) { Apply(on, true); }
 void Toggle::SetIsOnWithoutNotify(bool on) { Apply(on, false); }
 
+void Toggle::SetGroup(ToggleGroup* newGroup) {
+    if (ToggleGroup* old = group.Get(); old && registered_) old->Unregister(this);
+    group = newGroup;
+    registered_ = false;
+    if (newGroup) {
+        newGroup->Register(this);
+        registered_ = true;
+        if (isOn) newGroup->TurnOthersOff(this);
+    }
+}
+
 void Toggle::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return;
     ToggleGroup* g = group.Get();

@@ -23,6 +23,8 @@ public:
 
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
+    /// Joins a group (or none); scene data sets the group field instead.
+    void SetGroup(ToggleGroup* newGroup);
 
     uint32_t HandledUiEvents() const override { return Selectable::HandledUiEvents() | kUiPointerClick; }
     void OnPointerClick(const PointerEvent&) override;

@@ -24,7 +24,10 @@ void LayoutTree(Object& object) {
     if (!object.activeSelf()) return;
     for (auto& child : object.children()) LayoutTree(*child);
     for (auto& c : object.components()) {
-        if (c->lifecycle().destroyed || !c->enabled()) continue;
+        if (c->lifecycle().destroyed) continue;
+        // Every pose is brought up to date, so game code reading positions sees this frame's layout.
+        if (auto* rect = dynamic_cast<RectTransform*>(c.get())) rect->Sync();
+        if (!c->enabled()) continue;
         if (auto* controller = dynamic_cast<LayoutController*>(c.get())) controller->UpdateLayout();
     }
 }
