@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include "engine/scene/Reflection.h"
 #include "engine/ui/LegacyScreen.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/UiSystem.h"
@@ -19,3 +20,25 @@ void Label(const Rect& fromTopLeft, std::string_view text, const LabelStyle& sty
 }
 
 }  // namespace eng::Gui
+
+namespace eng {
+
+COMPONENT(LabelDisplay, Component) {
+    FIELD(rectFromTopLeft);
+    FIELD(text);
+    FIELD(font);
+    FIELD(fontSize);
+    FIELD(color);
+    FIELD(alignment);
+}
+
+void LabelDisplay::OnGui() {
+    LabelStyle style;
+    style.font = font;
+    style.fontSize = fontSize;
+    style.color = color;
+    style.alignment = alignment;
+    Gui::Label(rectFromTopLeft, text, style);
+}
+
+}  // namespace eng

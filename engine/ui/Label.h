@@ -3,6 +3,7 @@
 // rectangle measured from the top left of the screen. The rectangle places
 // the text but does not clip it.
 #include "engine/core/Maths.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/TextLayout.h"
 
 #include <string>
@@ -21,5 +22,23 @@ struct LabelStyle {
 namespace Gui {
 void Label(const Rect& fromTopLeft, std::string_view text, const LabelStyle& style = {});
 }
+
+}  // namespace eng
+
+namespace eng {
+
+/// A fixed immediate label placed by scene data (debug read-outs, notes).
+class LabelDisplay : public Component {
+public:
+    Rect rectFromTopLeft{10, 10, 300, 30};
+    std::string text;
+    std::string font{"Play"};
+    int fontSize = 14;
+    Color color = Color::White();
+    TextAnchor alignment = TextAnchor::UpperLeft;
+
+protected:
+    void OnGui() override;
+};
 
 }  // namespace eng

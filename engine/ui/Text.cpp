@@ -29,9 +29,9 @@ float Text::PixelScale() {
 }
 
 Text::Key Text::CurrentKey() {
-    float scale = PixelScale();
+    Vec2 box = rectTransform().rect().Size();  // lays out first, so the scale is this frame's
     return {text, font, fontSize, alignment, horizontalOverflow, verticalOverflow, lineSpacing, bestFit,
-            bestFitMinSize, bestFitMaxSize, rectTransform().rect().Size(), scale};
+            bestFitMinSize, bestFitMaxSize, box, PixelScale()};
 }
 
 TextSettings Text::SettingsAt(int size, float scale, Vec2 box) const {
@@ -71,6 +71,7 @@ int Text::shownFontSize() {
 }
 
 float Text::preferredWidth() {
+    rectTransform().Sync();
     float scale = PixelScale();
     TextSettings s = SettingsAt(fontSize, scale, Vec2(0));
     s.wrap = false;
