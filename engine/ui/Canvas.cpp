@@ -27,8 +27,8 @@ void Canvas::OnCreate() {
 }
 
 float Canvas::UpdateScaleFactor(Vec2 screen) {
-    if (scaleMode == CanvasScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 &&
-        referenceResolution.y > 0 && screen.x > 0 && screen.y > 0) {
+    if (scaleMode == CanvasScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 && referenceResolution.y > 0 &&
+        screen.x > 0 && screen.y > 0) {
         // Blending in log space keeps 2x wider and 2x narrower symmetric.
         float widthLog = std::log2(screen.x / referenceResolution.x);
         float heightLog = std::log2(screen.y / referenceResolution.y);

@@ -104,8 +104,10 @@ void Dropdown::ClearOptions() {
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return;
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::Show() {

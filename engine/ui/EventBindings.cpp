@@ -82,8 +82,7 @@ bool ResolveCall(const yaml::Node& callNode, UiBinding& binding, ReadContext& co
     std::string className = call.substr(0, dot), operation = call.substr(dot + 1);
     binding.targetClass = Reflection::FindClass(className);
     if (!binding.targetClass) {
-        context.Error(callNode, fmt::format("unknown class '{}'{}", className,
-                                            Hint(className, ClassNames())));
+        context.Error(callNode, fmt::format("unknown class '{}'{}", className, Hint(className, ClassNames())));
         return false;
     }
     binding.operation = binding.targetClass->FindMessage(operation);
@@ -96,7 +95,8 @@ bool ResolveCall(const yaml::Node& callNode, UiBinding& binding, ReadContext& co
 }
 
 void ReadBinding(const yaml::Node& entry, std::vector<UiBinding>& out, ReadContext& context) {
-    if (entry.kind != yaml::Node::Kind::Mapping) return context.Error(entry, "a binding is {target: path, call: Class.Operation}");
+    if (entry.kind != yaml::Node::Kind::Mapping)
+        return context.Error(entry, "a binding is {target: path, call: Class.Operation}");
     const yaml::Node* targetNode = entry.Find("target");
     const yaml::Node* callNode = entry.Find("call");
     if (!targetNode || !callNode || targetNode->kind != yaml::Node::Kind::Scalar ||

@@ -200,8 +200,10 @@ void EventSystem::ProcessPointers() {
     for (auto it = all.begin(); it != all.end();) {
         bool fingerLifted = it->first != PointerEvent::kMousePointer && !it->second.pressed;
         if (!it->second.seenThisFrame || fingerLifted) {
-            if (!it->second.seenThisFrame) DropPointer(it->second);
-            else UpdateHover(it->second, nullptr);
+            if (!it->second.seenThisFrame)
+                DropPointer(it->second);
+            else
+                UpdateHover(it->second, nullptr);
             it = all.erase(it);
         } else {
             ++it;

@@ -214,7 +214,10 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, int pixelSize) const
             hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
             hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
             for (unsigned g = 0; g < count; ++g) {
-                glyphs.push_back({face, info[g].codepoint, info[g].cluster, pos[g].x_advance * kFromFixed,
+                glyphs.push_back({face,
+                                  info[g].codepoint,
+                                  info[g].cluster,
+                                  pos[g].x_advance * kFromFixed,
                                   {pos[g].x_offset * kFromFixed, pos[g].y_offset * kFromFixed}});
             }
         } else {

@@ -29,7 +29,7 @@ struct FontMetrics {
 
 struct GlyphBitmap {
     int width = 0, height = 0;
-    int left = 0, top = 0;       // from the pen position to the bitmap's top left, y up
+    int left = 0, top = 0;        // from the pen position to the bitmap's top left, y up
     std::vector<uint8_t> pixels;  // coverage, rows from the top
 };
 

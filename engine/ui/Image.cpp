@@ -39,23 +39,23 @@ void Image::Populate(UiMesh& mesh) {
     if (preserveAspect && sprite && sprite->rect.height > 0 && type != ImageType::Sliced)
         area = geo::FitAspect(area, sprite->rect.width / sprite->rect.height);
     switch (type) {
-    case ImageType::Simple:
-        geo::Simple(mesh, area, uv, tint);
-        break;
-    case ImageType::Sliced: {
-        Vec4 border = sprite ? sprite->border : Vec4(0);
-        Vec4 units = sprite ? border * (kReferencePixelsPerUnit / sprite->pixelsPerUnit) : Vec4(0);
-        Vec2 texSize = sprite && sprite->texture ? Vec2(sprite->texture->width(), sprite->texture->height()) : Vec2(1);
-        Vec4 uvBorder = border / Vec4(texSize.x, texSize.y, texSize.x, texSize.y);
-        geo::Sliced(mesh, area, uv, units, sprite ? uvBorder : Vec4(0), tint);
-        break;
-    }
-    case ImageType::Filled:
-        if (fillMethod == FillMethod::Radial360)
-            geo::FillRadial(mesh, area, uv, fillOrigin, fillClockwise, fillAmount, tint);
-        else
-            geo::FillLinear(mesh, area, uv, fillMethod == FillMethod::Vertical, fillOrigin, fillAmount, tint);
-        break;
+        case ImageType::Simple: geo::Simple(mesh, area, uv, tint); break;
+        case ImageType::Sliced: {
+            Vec4 border = sprite ? sprite->border : Vec4(0);
+            float density = sprite && sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : kReferencePixelsPerUnit;
+            Vec4 units = border * (kReferencePixelsPerUnit / density);
+            Vec2 texSize =
+                sprite && sprite->texture ? Vec2(sprite->texture->width(), sprite->texture->height()) : Vec2(1);
+            Vec4 uvBorder = border / Vec4(texSize.x, texSize.y, texSize.x, texSize.y);
+            geo::Sliced(mesh, area, uv, units, sprite ? uvBorder : Vec4(0), tint);
+            break;
+        }
+        case ImageType::Filled:
+            if (fillMethod == FillMethod::Radial360)
+                geo::FillRadial(mesh, area, uv, fillOrigin, fillClockwise, fillAmount, tint);
+            else
+                geo::FillLinear(mesh, area, uv, fillMethod == FillMethod::Vertical, fillOrigin, fillAmount, tint);
+            break;
     }
 }
 

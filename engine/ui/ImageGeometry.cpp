@@ -31,7 +31,8 @@ void Simple(UiMesh& mesh, const Rect& rect, const UvRect& uv, const Color& color
 
 void Sliced(UiMesh& mesh, const Rect& rect, const UvRect& uv, Vec4 border, Vec4 uvBorder, const Color& color) {
     // border: x left, y bottom, z right, w top
-    float shrinkX = border.x + border.z > rect.width && border.x + border.z > 0 ? rect.width / (border.x + border.z) : 1;
+    float shrinkX =
+        border.x + border.z > rect.width && border.x + border.z > 0 ? rect.width / (border.x + border.z) : 1;
     float shrinkY =
         border.y + border.w > rect.height && border.y + border.w > 0 ? rect.height / (border.y + border.w) : 1;
     border *= Vec4(shrinkX, shrinkY, shrinkX, shrinkY);
@@ -55,8 +56,10 @@ void FillLinear(UiMesh& mesh, const Rect& rect, const UvRect& uv, bool vertical,
     Vec2 lo = rect.Position(), hi = lo + rect.Size();
     int axis = vertical ? 1 : 0;
     float length = (hi[axis] - lo[axis]) * amount;
-    if (origin == 0) hi[axis] = lo[axis] + length;
-    else lo[axis] = hi[axis] - length;
+    if (origin == 0)
+        hi[axis] = lo[axis] + length;
+    else
+        lo[axis] = hi[axis] - length;
     mesh.Quad(lo, hi, UvAt(rect, uv, lo), UvAt(rect, uv, hi), color);
 }
 
@@ -96,8 +99,10 @@ void FillRadial(UiMesh& mesh, const Rect& rect, const UvRect& uv, int origin, bo
 Rect FitAspect(const Rect& rect, float aspect) {
     if (!(aspect > 0) || rect.height <= 0) return rect;
     Rect fitted = rect;
-    if (rect.width / rect.height > aspect) fitted.width = rect.height * aspect;
-    else fitted.height = rect.width / aspect;
+    if (rect.width / rect.height > aspect)
+        fitted.width = rect.height * aspect;
+    else
+        fitted.height = rect.width / aspect;
     fitted.x += (rect.width - fitted.width) * 0.5f;
     fitted.y += (rect.height - fitted.height) * 0.5f;
     return fitted;

@@ -59,8 +59,10 @@ void LayoutGroup::UpdateLayout() {
     if (!fitContent) return;
     float length = cursor + (vertical ? bottom : right);
     Vec2 size = self.rect().Size();
-    if (vertical) size.y = length;
-    else size.x = length;
+    if (vertical)
+        size.y = length;
+    else
+        size.x = length;
     self.SetSize(size);
 }
 

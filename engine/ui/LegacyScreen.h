@@ -50,8 +50,7 @@ void DrawAll();
 void DrawText(std::string_view text, const std::string& font, int pixelSize, const Color& color, TextAnchor anchor,
               Vec2 at, int layer);
 /// Queues a text laid out in a box (screen pixels from the bottom left); it is not clipped to it.
-void DrawTextInBox(std::string_view text, const TextSettings& settings, const Color& color, const Rect& box,
-                   int layer);
+void DrawTextInBox(std::string_view text, const TextSettings& settings, const Color& color, const Rect& box, int layer);
 }  // namespace LegacyScreen
 
 }  // namespace eng

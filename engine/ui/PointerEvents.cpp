@@ -22,17 +22,17 @@ std::vector<PointerHandler*> HandlersOn(Object* object, UiEventKind kind) {
 
 void Deliver(PointerHandler* h, UiEventKind kind, const PointerEvent& e) {
     switch (kind) {
-    case kUiPointerEnter: return h->OnPointerEnter(e);
-    case kUiPointerExit: return h->OnPointerExit(e);
-    case kUiPointerDown: return h->OnPointerDown(e);
-    case kUiPointerUp: return h->OnPointerUp(e);
-    case kUiPointerClick: return h->OnPointerClick(e);
-    case kUiBeginDrag: return h->OnBeginDrag(e);
-    case kUiDrag: return h->OnDrag(e);
-    case kUiEndDrag: return h->OnEndDrag(e);
-    case kUiScroll: return h->OnScroll(e);
-    case kUiSelect: return h->OnSelect();
-    case kUiDeselect: return h->OnDeselect();
+        case kUiPointerEnter: return h->OnPointerEnter(e);
+        case kUiPointerExit: return h->OnPointerExit(e);
+        case kUiPointerDown: return h->OnPointerDown(e);
+        case kUiPointerUp: return h->OnPointerUp(e);
+        case kUiPointerClick: return h->OnPointerClick(e);
+        case kUiBeginDrag: return h->OnBeginDrag(e);
+        case kUiDrag: return h->OnDrag(e);
+        case kUiEndDrag: return h->OnEndDrag(e);
+        case kUiScroll: return h->OnScroll(e);
+        case kUiSelect: return h->OnSelect();
+        case kUiDeselect: return h->OnDeselect();
     }
 }
 

@@ -226,8 +226,10 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) {
         Vec2 toPoint = screenPoint - c[i];
         float cross = edge.x * toPoint.y - edge.y * toPoint.x;
         if (cross == 0) continue;
-        if (sign == 0) sign = cross;
-        else if ((cross > 0) != (sign > 0)) return false;
+        if (sign == 0)
+            sign = cross;
+        else if ((cross > 0) != (sign > 0))
+            return false;
     }
     return sign != 0;
 }

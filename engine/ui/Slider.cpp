@@ -62,8 +62,10 @@ void Slider::ShowValue() {
     int axis = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom ? 1 : 0;
     if (RectTransform* fill = fillRect.Get()) {
         Vec2 lo(0), hi(1);
-        if (reversed) lo[axis] = 1 - t;
-        else hi[axis] = t;
+        if (reversed)
+            lo[axis] = 1 - t;
+        else
+            hi[axis] = t;
         fill->SetAnchors(lo, hi);
     }
     if (RectTransform* handle = handleRect.Get()) {
@@ -76,8 +78,10 @@ void Slider::ShowValue() {
 void Slider::ValueFromPointer(Vec2 screenPoint) {
     // Along the handle's or the fill's parent (the slider's track), else the slider itself.
     RectTransform* track = &RectTransform::Of(object());
-    if (RectTransform* h = handleRect.Get(); h && h->parentRect()) track = h->parentRect();
-    else if (RectTransform* f = fillRect.Get(); f && f->parentRect()) track = f->parentRect();
+    if (RectTransform* h = handleRect.Get(); h && h->parentRect())
+        track = h->parentRect();
+    else if (RectTransform* f = fillRect.Get(); f && f->parentRect())
+        track = f->parentRect();
     Vec3 local = track->object().InverseTransformPoint(Vec3(screenPoint, 0));
     Rect r = track->rect();
     int axis = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom ? 1 : 0;

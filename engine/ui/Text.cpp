@@ -30,8 +30,8 @@ float Text::PixelScale() {
 
 Text::Key Text::CurrentKey() {
     Vec2 box = rectTransform().rect().Size();  // lays out first, so the scale is this frame's
-    return {text, font, fontSize, alignment, horizontalOverflow, verticalOverflow, lineSpacing, bestFit,
-            bestFitMinSize, bestFitMaxSize, box, PixelScale()};
+    return {text,    font,           fontSize,       alignment, horizontalOverflow, verticalOverflow, lineSpacing,
+            bestFit, bestFitMinSize, bestFitMaxSize, box,       PixelScale()};
 }
 
 TextSettings Text::SettingsAt(int size, float scale, Vec2 box) const {

@@ -16,7 +16,8 @@ bool IsWideCharacter(char32_t c) {
 }
 
 bool MayNotStartLine(char32_t c) {
-    static constexpr std::u32string_view kClosing = U"、。，．・：；？！ー」』）】〉》〕ゝゞヽヾぁぃぅぇぉっゃゅょァィゥェォッャュョ…‥,.!?:;)]}";
+    static constexpr std::u32string_view kClosing =
+        U"、。，．・：；？！ー」』）】〉》〕ゝゞヽヾぁぃぅぇぉっゃゅょァィゥェォッャュョ…‥,.!?:;)]}";
     return kClosing.find(c) != std::u32string_view::npos;
 }
 
@@ -43,8 +44,7 @@ bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 
 bool BreakAllowedBefore(const Cluster& previous, const Cluster& next) {
     if (IsSpace(next.character)) return false;  // a space ends a line; it never starts one
-    if (text_breaks::MayNotStartLine(next.character) || text_breaks::MayNotEndLine(previous.character))
-        return false;
+    if (text_breaks::MayNotStartLine(next.character) || text_breaks::MayNotEndLine(previous.character)) return false;
     if (IsSpace(previous.character)) return true;
     if (previous.character == '-' || previous.character == 0x2014) return true;  // after a hyphen or em dash
     return IsWideCharacter(previous.character) || IsWideCharacter(next.character);
@@ -109,7 +109,8 @@ float LineWidth(const std::vector<Cluster>& clusters, LineSpan span, uint32_t& e
     while (last > span.first && IsSpace(clusters[last - 1].character)) --last;
     float width = 0;
     for (size_t i = span.first; i < last; ++i) width += clusters[i].advance;
-    endByte = last > span.first ? clusters[last - 1].end : (span.first < clusters.size() ? clusters[span.first].begin : 0);
+    endByte =
+        last > span.first ? clusters[last - 1].end : (span.first < clusters.size() ? clusters[span.first].begin : 0);
     return width;
 }
 
@@ -142,7 +143,8 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings) {
     uint32_t offset = 0;
     while (true) {
         size_t newline = text.find('\n', offset);
-        std::string_view paragraph = text.substr(offset, newline == std::string_view::npos ? text.npos : newline - offset);
+        std::string_view paragraph =
+            text.substr(offset, newline == std::string_view::npos ? text.npos : newline - offset);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
         auto glyphs = font->Shape(paragraph, layout.pixelSize);
         auto clusters = Clusters(paragraph, offset, glyphs);

@@ -11,8 +11,8 @@
 
 namespace eng {
 
-KV_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-        LowerCenter, LowerRight);
+KV_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
+        LowerRight);
 
 struct TextSettings {
     std::string font = "Play";

@@ -97,7 +97,7 @@ TEST_F(Drawing, MasksClipTheirChildrenAndTextDrawsGlyphsInItsColour) {
     text->color = kGreen;
     SoftwareCanvas shot = Paint();
     EXPECT_EQ(shot.Count({590, 380, 100, 40}, kRed), 100 * 40);
-    EXPECT_EQ(shot.Count({500, 380, 80, 40}, kRed), 0);  // clipped
+    EXPECT_EQ(shot.Count({500, 380, 80, 40}, kRed), 0);    // clipped
     EXPECT_EQ(shot.Count({590, 430, 100, 20}, kBlue), 0);  // the mask's own image is hidden
     int green = shot.Count({340, 170, 600, 60}, kGreen, 0.3f);
     EXPECT_GT(green, 1500);

@@ -42,7 +42,13 @@ TEST_F(Layout, AnchorsPivotAndOffsetsPlaceThePivotInScreenPixels) {
     const Case cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {640, 400}, {100, 50}},
         {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {450, 320}, {100, 50}},
-        {"top-right corner, pivot at its own top right", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {80, 40}, {835, 495},
+        {"top-right corner, pivot at its own top right",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-5, -5},
+         {80, 40},
+         {835, 495},
          {80, 40}},
         {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {640, 400}, {380, 180}},
         {"stretched across the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 30}, {640, 490}, {400, 30}},
@@ -83,8 +89,11 @@ TEST_F(Layout, CanvasScalesWithTheScreenMatchingWidthHeightOrBetween) {
         float scale;
     };
     const Case cases[] = {
-        {{1280, 800}, 0, 1}, {{1920, 1200}, 0, 1.5f}, {{1920, 1080}, 0, 1.5f},
-        {{1920, 1080}, 1, 1.35f}, {{2560, 800}, 0.5f, std::sqrt(2.0f)},
+        {{1280, 800}, 0, 1},
+        {{1920, 1200}, 0, 1.5f},
+        {{1920, 1080}, 0, 1.5f},
+        {{1920, 1080}, 1, 1.35f},
+        {{2560, 800}, 0.5f, std::sqrt(2.0f)},
     };
     Canvas* canvas = MakeCanvas();
     canvas->scaleMode = CanvasScaleMode::ScaleWithScreenSize;

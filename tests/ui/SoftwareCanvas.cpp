@@ -74,8 +74,10 @@ void SoftwareCanvas::PaintDrawList() {
                 y0 = std::max(y0, batch.clip.YMin());
                 y1 = std::min(y1, batch.clip.YMax());
             }
-            int px0 = std::max(0, static_cast<int>(std::floor(x0))), px1 = std::min(width_ - 1, static_cast<int>(std::ceil(x1)));
-            int py0 = std::max(0, static_cast<int>(std::floor(y0))), py1 = std::min(height_ - 1, static_cast<int>(std::ceil(y1)));
+            int px0 = std::max(0, static_cast<int>(std::floor(x0))),
+                px1 = std::min(width_ - 1, static_cast<int>(std::ceil(x1)));
+            int py0 = std::max(0, static_cast<int>(std::floor(y0))),
+                py1 = std::min(height_ - 1, static_cast<int>(std::ceil(y1)));
             for (int y = py0; y <= py1; ++y) {
                 for (int x = px0; x <= px1; ++x) {
                     // Nudged off the centre so a pixel on a shared diagonal belongs to one triangle only.
@@ -101,7 +103,8 @@ Color SoftwareCanvas::At(int x, int y) const { return pixels_[static_cast<size_t
 int SoftwareCanvas::Count(const eng::Rect& area, Color color, float tolerance) const {
     int count = 0;
     for (int y = std::max(0, static_cast<int>(area.YMin())); y < std::min(height_, static_cast<int>(area.YMax())); ++y)
-        for (int x = std::max(0, static_cast<int>(area.XMin())); x < std::min(width_, static_cast<int>(area.XMax())); ++x) {
+        for (int x = std::max(0, static_cast<int>(area.XMin())); x < std::min(width_, static_cast<int>(area.XMax()));
+             ++x) {
             Color c = At(x, y);
             if (std::abs(c.r - color.r) <= tolerance && std::abs(c.g - color.g) <= tolerance &&
                 std::abs(c.b - color.b) <= tolerance)
@@ -117,7 +120,8 @@ bool SoftwareCanvas::SavePng(const std::string& path) const {
         raw.push_back(0);
         for (int x = 0; x < width_; ++x) {
             Color c = At(x, y);
-            for (float ch : {c.r, c.g, c.b}) raw.push_back(static_cast<uint8_t>(std::clamp(ch, 0.0f, 1.0f) * 255 + 0.5f));
+            for (float ch : {c.r, c.g, c.b})
+                raw.push_back(static_cast<uint8_t>(std::clamp(ch, 0.0f, 1.0f) * 255 + 0.5f));
         }
     }
     std::vector<uint8_t> z{0x78, 0x01};

@@ -36,10 +36,34 @@ TEST_F(ValueChanges, EachControlRaisesOnceForAChangeAndNeverForTheSameValue) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"slider", &slider->onValueChanged, [&] { slider->SetValue(0.5f); slider->SetValue(0.5f); }, {"0.5"}},
-        {"slider clamps", &slider->onValueChanged, [&] { slider->SetValue(7); slider->SetValue(1); }, {"1"}},
-        {"toggle", &toggle->onValueChanged, [&] { toggle->SetIsOn(true); toggle->SetIsOn(false); }, {"false"}},
-        {"dropdown", &dropdown->onValueChanged, [&] { dropdown->SetValue(0); dropdown->SetValue(9); }, {"2"}},
+        {"slider",
+         &slider->onValueChanged,
+         [&] {
+             slider->SetValue(0.5f);
+             slider->SetValue(0.5f);
+         },
+         {"0.5"}},
+        {"slider clamps",
+         &slider->onValueChanged,
+         [&] {
+             slider->SetValue(7);
+             slider->SetValue(1);
+         },
+         {"1"}},
+        {"toggle",
+         &toggle->onValueChanged,
+         [&] {
+             toggle->SetIsOn(true);
+             toggle->SetIsOn(false);
+         },
+         {"false"}},
+        {"dropdown",
+         &dropdown->onValueChanged,
+         [&] {
+             dropdown->SetValue(0);
+             dropdown->SetValue(9);
+         },
+         {"2"}},
         {"without notify", &slider->onValueChanged, [&] { slider->SetValueWithoutNotify(0.2f); }, {}},
     };
     for (const Case& c : cases) {
