@@ -1,5 +1,5 @@
 #pragma once
-// A fresh world on a fixed 1280x800 screen with helpers to build UI trees in
+// A fresh world on a fixed 1280x800 screen, with ways to build UI trees in
 // code and to drive the mouse and fingers frame by frame.
 #include "engine/graphics/Draw2D.h"
 #include "engine/input/Input.h"
