@@ -19,7 +19,11 @@ constexpr float kMaxRate = 10;
 // Hooks go in before any frame runs, never from inside one.
 const bool kInstalled = (AudioSystem::Get(), true);
 
-bool Ended(const AudioSource::Voice& voice) { return !voice.clip || voice.position >= voice.clip->length(); }
+// Half a sample short of the end counts as the end, so that frame times
+// which add up to a clip's length end it in that frame.
+bool Ended(const AudioSource::Voice& voice) {
+    return !voice.clip || voice.position + 0.5 / voice.clip->frequency() >= voice.clip->length();
+}
 
 struct Candidate {
     AudioSource::Voice* voice;

@@ -94,8 +94,13 @@ ALCdevice* OpenSpeakers() {
         Log::Warning("Sound: no sound device; the game plays silently");
         return nullptr;
     }
-    const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-    if (name && std::string_view(name) == kNullDeviceName) {
+    // The full name tells the null driver apart; the short one may be generic.
+    bool isNull = false;
+    for (ALCenum query : {ALC_ALL_DEVICES_SPECIFIER, ALC_DEVICE_SPECIFIER}) {
+        const ALCchar* name = alcGetString(device, query);
+        isNull = isNull || (name && std::string_view(name) == kNullDeviceName);
+    }
+    if (isNull) {
         alcCloseDevice(device);
         Log::Warning("Sound: only the null output is available; the game plays silently");
         return nullptr;
