@@ -24,6 +24,8 @@ void SetVoiceLimit(int voices) { sound::AudioSystem::Get().SetVoiceLimit(voices)
 int VoiceLimit() { return sound::AudioSystem::Get().voiceLimit(); }
 int HeardVoices() { return sound::AudioSystem::Get().heardVoices(); }
 
+void PauseGameSound(bool paused) { sound::Device::Get().PauseVoices(paused); }
+
 std::vector<float> RenderLoopback(int frames) {
     auto& device = sound::Device::Get();
     if (!device.IsLoopback() || frames <= 0) return {};

@@ -35,6 +35,10 @@ int VoiceLimit();
 /// Voices on the device after the last frame's mix.
 int HeardVoices();
 
+/// Holds every source's sound where it is (a full-screen video plays over
+/// the stopped game), and lets it go on.
+void PauseGameSound(bool paused);
+
 /// Loopback only: the next `frames` stereo frames, left and right
 /// interleaved, full scale +-1. Empty for any other output.
 std::vector<float> RenderLoopback(int frames);

@@ -24,6 +24,7 @@ constexpr std::string_view kNullDeviceName = "No Output";
 struct HardwareVoice {
     ALuint source = 0;
     bool busy = false;
+    bool heldBack = false;  // paused by PauseVoices
 };
 
 struct ClipBuffer {
@@ -224,10 +225,26 @@ void Device::StopVoice(int voice) {
     alSourceStop(v.source);
     alSourcei(v.source, AL_BUFFER, 0);
     v.busy = false;
+    v.heldBack = false;
 }
 
 void Device::SetListenerGain(float gain) {
     if (IsOpen()) alListenerf(AL_GAIN, gain);
+}
+
+void Device::PauseVoices(bool paused) {
+    if (!IsOpen()) return;
+    for (auto& voice : state_->voices) {
+        ALint playing = 0;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &playing);
+        if (paused && voice.busy && playing == AL_PLAYING) {
+            alSourcePause(voice.source);
+            voice.heldBack = true;
+        } else if (!paused && voice.heldBack) {
+            if (voice.busy) alSourcePlay(voice.source);
+            voice.heldBack = false;
+        }
+    }
 }
 
 void Device::CollectBuffers() {

@@ -38,6 +38,8 @@ public:
     void SeekVoice(int voice, double offsetSeconds);
     void StopVoice(int voice);
     void SetListenerGain(float gain);
+    /// Pauses every busy voice, or resumes the ones it paused.
+    void PauseVoices(bool paused);
     /// Deletes the buffers of clips nobody holds any more.
     void CollectBuffers();
     void RenderLoopback(float* interleavedStereo, int frames);
