@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundDevice.h"
+#include "engine/scene/Services.h"
 
 namespace eng::Audio {
 
@@ -35,3 +36,15 @@ std::vector<float> RenderLoopback(int frames) {
 }
 
 }  // namespace eng::Audio
+
+namespace {
+// Sound starts early, so scenes can play from their first creation step.
+constexpr int kAudioServiceOrder = 20;
+}  // namespace
+
+KV_SERVICE(
+    Audio, kAudioServiceOrder,
+    [](const eng::Services::Context& context) {
+        eng::Audio::Init({context.silent ? eng::Audio::Output::Silent : eng::Audio::Output::Speakers});
+    },
+    [] { eng::Audio::Shutdown(); });

@@ -7,6 +7,10 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -89,8 +93,36 @@ Device::State& Device::state() {
 
 namespace {
 
+/// Without a sound card the backends try every way in turn and print each
+/// failure; the game says it in one line instead, so their noise is dropped.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        int nowhere = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) ::close(nowhere);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 ALCdevice* OpenSpeakers() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = nullptr;
+    {
+        QuietStandardError quiet;
+        device = alcOpenDevice(nullptr);
+    }
     if (!device) {
         Log::Warning("Sound: no sound device; the game plays silently");
         return nullptr;
