@@ -140,9 +140,16 @@ TEST_F(ClipTest, WorkerThreadLoadsFinishOrCanBeAbandoned) {
     // Left behind at a scene change, a load in flight is dropped when done.
     std::vector<AsyncLoad<AudioClip>> abandoned;
     for (int i = 0; i < 4; ++i) abandoned.emplace_back("Music/Tone");
-    world().Reset();
+    // Copies that wait for the workers, so they are done before this test's
+    // files are deleted.
+    auto watchers = abandoned;
     for (auto& l : abandoned) l.Abandon();
+    world().Reset();
     EXPECT_FALSE(abandoned.front().IsValid());
+    for (auto& w : watchers) {
+        while (!w.IsDone()) std::this_thread::yield();
+        EXPECT_NE(w.Result(), nullptr);
+    }
 }
 
 }  // namespace
