@@ -98,11 +98,13 @@ void CheckTranslations(const std::vector<TableFile>& tables, Report& report) {
         for (auto& [code, line] : from.lineOf)
             for (auto& other : languages)
                 if (!other.lineOf.contains(code))
-                    report.Add(other.name, fmt::format("no entry for \"{}\" ({}:{} has one)", code, from.name, line + 1));
+                    report.Add(other.name,
+                               fmt::format("no entry for \"{}\" ({}:{} has one)", code, from.name, line + 1));
     for (auto& named : CodesNamedByTables(tables))
         for (auto& language : languages)
             if (!language.lineOf.contains(named.code))
-                report.Add(*named.file, named.line, fmt::format("\"{}\" has no entry in {}", named.code, language.name));
+                report.Add(*named.file, named.line,
+                           fmt::format("\"{}\" has no entry in {}", named.code, language.name));
     CheckDescriptions(tables, report);
 }
 

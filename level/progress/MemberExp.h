@@ -9,7 +9,7 @@ struct MemberExp {
     MemberExp() = default;
     MemberExp(int ex, int lv, int gl) : exp(ex), lvl(lv), goal(gl) {}
 
-    int exp = 0;   // gathered toward the next level
+    int exp = 0;  // gathered toward the next level
     int lvl = 0;
     int goal = 0;  // needed for the next level
 };

@@ -84,8 +84,8 @@ Vec3 Purchase::VectorFromString(const std::string& stringData) {
 }
 
 std::string Purchase::VectorToString(Vec3 vectorData) {
-    return text::Join({text::FormatFloat(vectorData.x), text::FormatFloat(vectorData.y), text::FormatFloat(vectorData.z)},
-                      ':');
+    return text::Join(
+        {text::FormatFloat(vectorData.x), text::FormatFloat(vectorData.y), text::FormatFloat(vectorData.z)}, ':');
 }
 
 void Purchase::AddValues(Vec3 data) {

@@ -40,6 +40,14 @@ std::vector<int> StoredTeamIds() {
     return ids;
 }
 
+// The skin cell of a character, or "" when the skin line offers it nothing.
+std::string SkinCell(const std::vector<std::string>& lines, int skinId, int charId) {
+    std::int64_t line = static_cast<std::int64_t>(skinId) + 1;
+    if (skinId < 0 || line >= static_cast<std::int64_t>(lines.size())) return "";
+    std::string cell = table::CellAt(table::Cells(lines[line], kSkinCellSeparator), charId + 1);
+    return cell.size() > kNotOffered ? cell : "";
+}
+
 }  // namespace
 
 std::vector<TeamMember>& TeamLoader::GetTeam() {
@@ -81,18 +89,21 @@ void TeamLoader::ApplySkin(TeamMember& member, int skinId) {
         return;
     }
     auto lines = table::Lines(*text);
-    std::int64_t line = static_cast<std::int64_t>(skinId) + 1;
-    std::string cell;
-    if (skinId >= 0 && line < static_cast<std::int64_t>(lines.size()))
-        cell = table::CellAt(table::Cells(lines[line], kSkinCellSeparator), member.memberId + 1);
-    if (cell.size() <= kNotOffered) {
-        Log::Error("{} offers skin {} to no character {}", kSkinTable, skinId, member.memberId);
+    std::string cell = SkinCell(lines, skinId, member.memberId);
+    if (cell.empty() && skinId != 0) {
+        // The shop only selects skins on offer, so this record is damaged.
+        Log::Warning("Character {} selects skin {}, which {} does not offer; skin 0 is used", member.memberId, skinId,
+                     kSkinTable);
+        cell = SkinCell(lines, 0, member.memberId);
+    }
+    if (cell.empty()) {
+        Log::Error("{} offers no skin 0 to character {}", kSkinTable, member.memberId);
         return;
     }
     auto fields = table::Cells(cell, kSkinFieldSeparator);
     std::string templatePath = table::CellAt(fields, kTemplateField);
     member.skinMesh = Prefab::Load(templatePath);
-    if (!member.skinMesh) Log::Error("Skin template {} ({} line {}) can't be loaded", templatePath, kSkinTable, line);
+    if (!member.skinMesh) Log::Error("Skin template {} ({}) can't be loaded", templatePath, kSkinTable);
     member.skinMat = table::CellAt(fields, kMaterialField);
 }
 
