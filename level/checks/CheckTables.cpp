@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/ContentChecks.h"
 #include "level/checks/TableFile.h"
 #include "level/common/Table.h"
 
@@ -75,14 +76,23 @@ void CheckLineEndings(const std::vector<TableFile>& tables, Report& report) {
 
 }  // namespace checks
 
-void CheckTables(std::vector<std::string>& problems) {
+namespace {
+
+void Check(std::vector<std::string>& problems, bool paths) {
     checks::Report report(problems);
     auto tables = checks::ReadTables();
     checks::CheckLineEndings(tables, report);
     checks::CheckRows(tables, report);
     checks::CheckLanguageColumns(tables, report);
     checks::CheckTranslations(tables, report);
-    checks::CheckPaths(tables, report);
+    if (paths) checks::CheckPaths(tables, report);
 }
+
+}  // namespace
+
+void CheckTables(std::vector<std::string>& problems) { Check(problems, true); }
+void CheckTableLayout(std::vector<std::string>& problems) { Check(problems, false); }
+
+KV_CONTENT_CHECK(TableLayout, CheckTableLayout);
 
 }  // namespace game

@@ -111,11 +111,20 @@ TEST_F(TableCheckTest, EachKindOfFaultIsReportedWithItsFileAndLine) {
 
 TEST_F(TableCheckTest, TheShippedTablesAreSound) {
     Resources::SetRoot("resources");
+    // Paths aside: the models, materials and pictures they name come with the art.
     std::vector<std::string> problems;
-    CheckTables(problems);
-    // The models, materials and pictures they name come with the art.
-    std::erase_if(problems, [](const std::string& p) { return p.find("does not exist") != std::string::npos; });
+    CheckTableLayout(problems);
     EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+TEST_F(TableCheckTest, TheLayoutCheckLeavesPathsAlone) {
+    auto tables = SoundTables();
+    tables["Settings/Skins"] = "Skin\tA\nBase\tSkins/Lost*Mat/A0*SKINBASE*0*0";
+    Install(tables);
+    std::vector<std::string> problems;
+    CheckTableLayout(problems);
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    EXPECT_EQ(Problems().size(), 1u);
 }
 
 }  // namespace
