@@ -14,13 +14,6 @@
 
 namespace eng {
 
-RECORD(Rect) {
-    FIELD(x);
-    FIELD(y);
-    FIELD(width);
-    FIELD(height);
-}
-
 COMPONENT(ScreenTexture, Component) {
     FIELD(pixelInset);
     FIELD(color);
