@@ -21,9 +21,7 @@ COMPONENT(NavMeshObstacle, Component) {
 NavMeshObstacle::~NavMeshObstacle() { nav::NavCore::Get().RemoveObstacle(this); }
 
 void NavMeshObstacle::OnEnable() {
-    // A newly placed obstacle counts as standing still: it carves at the next step.
-    carve_.lastSeenAt = object().TransformPoint(center);
-    carve_.stillSeconds = carvingTimeToStationary;
+    carve_.fresh = true;
     nav::NavCore::Get().AddObstacle(this);
 }
 

@@ -49,6 +49,7 @@ private:
         Vec3 carvedAt{0};
         Vec3 lastSeenAt{0};
         float stillSeconds = 0;
+        bool fresh = true;  // not yet seen since it was switched on
     };
     FreshOnCopy<CarveState> carve_;
 };

@@ -70,6 +70,12 @@ void NavCore::CarveObstacles(float deltaSeconds) {
             Lift(o);
             continue;
         }
+        if (o.carve_.fresh) {
+            // Newly switched on, it counts as standing still where it is.
+            o.carve_.fresh = false;
+            o.carve_.lastSeenAt = at;
+            o.carve_.stillSeconds = o.carvingTimeToStationary;
+        }
         const bool moved = math::Distance(at, o.carve_.lastSeenAt) > kStillDistance;
         o.carve_.lastSeenAt = at;
         o.carve_.stillSeconds = moved ? 0 : o.carve_.stillSeconds + deltaSeconds;
@@ -84,16 +90,20 @@ void NavCore::Cut(NavMeshObstacle& obstacle, Vec3 at) {
     const Object& object = obstacle.object();
     const Vec3 scale = glm::abs(object.lossyScale());
     dtTileCache& cache = *mesh_->cache;
+    // The baked mesh keeps an agent radius from walls; the cache cuts holes
+    // exactly, so the shape grows by that radius to keep agents as far off.
+    const float margin = mesh_->settings.agentRadius;
     dtObstacleRef ref = 0;
     const dtStatus status = WithRoom(*this, [&] {
         if (obstacle.shape == NavObstacleShape::Box) {
-            const Vec3 half = glm::abs(obstacle.size) * scale * 0.5f;
+            const Vec3 half = glm::abs(obstacle.size) * scale * 0.5f + Vec3(margin, 0, margin);
             const float yaw = math::EulerAngles(object.rotation()).y * math::kDegToRad;
             return cache.addBoxObstacle(&at.x, &half.x, yaw, &ref);
         }
         const float height = std::abs(obstacle.height) * scale.y;
         const Vec3 base = at - Vec3(0, height * 0.5f, 0);
-        return cache.addObstacle(&base.x, std::abs(obstacle.radius) * std::max(scale.x, scale.z), height, &ref);
+        const float radius = std::abs(obstacle.radius) * std::max(scale.x, scale.z) + margin;
+        return cache.addObstacle(&base.x, radius, height, &ref);
     });
     if (dtStatusFailed(status)) {
         Log::Warning("Navigation: obstacle {} can't carve: the mesh has no room for more obstacles", object.Path());
