@@ -274,6 +274,34 @@ TEST_F(Agents, DisabledAgentsLeaveTheirObjectAloneButStillWarpAndTakeASpeed) {
     EXPECT_NEAR(glm::length(agent->velocity()), 1, 0.02f);
 }
 
+TEST_F(Agents, WithoutPositionUpdatesOnlyTheSimulationMoves) {
+    Bake(navtest::Floor());
+    NavMeshAgent* agent = MakeAgent("ghost", Vec3(0));
+    agent->updatePosition = false;
+    agent->SetDestination(Vec3(6, 0, 0));
+    const Vec3 placed = agent->object().position();
+    Frames(30);
+    EXPECT_EQ(agent->object().position(), placed);
+    EXPECT_GT(agent->nextPosition().x, 1);
+    EXPECT_GT(agent->velocity().x, 1);
+}
+
+TEST_F(Agents, CopiesOfALiveAgentWalkOnTheirOwn) {
+    Bake(navtest::Floor());
+    NavMeshAgent* original = MakeAgent("original", Vec3(-5, 0, 0));
+    original->SetDestination(Vec3(5, 0, 0));
+    Frames(10);
+    Object* copy = world().Instantiate(original->object(), Vec3(-5, 0, 5), math::kIdentityRotation);
+    auto* twin = copy->GetComponent<NavMeshAgent>();
+    EXPECT_TRUE(twin->isOnNavMesh());
+    EXPECT_FALSE(twin->hasPath());
+    twin->SetDestination(Vec3(-5, 0, -8));
+    Frames(60);
+    EXPECT_GT(original->object().position().x, -1);
+    EXPECT_LT(twin->object().position().z, 2);
+    EXPECT_NEAR(twin->object().position().x, -5, 0.3f);
+}
+
 TEST_F(Agents, AvoidEachOtherHeadOn) {
     Bake(navtest::Floor());
     NavMeshAgent* a = MakeAgent("a", Vec3(-6, 0, 0));
