@@ -12,7 +12,7 @@ class dtTileCache;
 
 namespace eng::nav {
 
-struct TileCacheHelpers;
+struct TileCacheHooks;
 
 /// A baked mesh: the tiles, their layers for carving, and a query object.
 struct MeshData {
@@ -20,7 +20,7 @@ struct MeshData {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtTileCache* cache = nullptr;
-    std::unique_ptr<TileCacheHelpers> helpers;
+    std::unique_ptr<TileCacheHooks> hooks;
 
     MeshData();
     ~MeshData();

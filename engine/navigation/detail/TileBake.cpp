@@ -206,13 +206,13 @@ void BakeTile(int tx, int tz, const std::vector<int>& tris, const Soup& soup, co
 
 }  // namespace
 
-struct TileCacheHelpers {
+struct TileCacheHooks {
     dtTileCacheAlloc alloc;
     CopyCompressor compressor;
     WalkableFlags flags;
 };
 
-MeshData::MeshData() : helpers(std::make_unique<TileCacheHelpers>()) {}
+MeshData::MeshData() : hooks(std::make_unique<TileCacheHooks>()) {}
 
 MeshData::~MeshData() {
     dtFreeNavMeshQuery(query);
@@ -260,7 +260,7 @@ std::unique_ptr<MeshData> BuildMeshData(const std::vector<Vec3>& triangles, cons
     cacheParams.maxSimplificationError = kMaxSimplificationError;
     cacheParams.maxTiles = tilesX * tilesZ * kExpectedLayersPerTile;
     cacheParams.maxObstacles = settings.maxObstacles;
-    TileCacheHelpers& h = *data->helpers;
+    TileCacheHooks& h = *data->hooks;
     if (dtStatusFailed(data->mesh->init(&meshParams)) ||
         dtStatusFailed(data->cache->init(&cacheParams, &h.alloc, &h.compressor, &h.flags)) ||
         dtStatusFailed(data->query->init(data->mesh, kMaxSearchNodes))) {
