@@ -13,9 +13,11 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/settings/Settings.h"
+#include "engine/video/Video.h"
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -120,9 +122,10 @@ void Step(float realSeconds) { World::Get().Frame(realSeconds); }
 void Run() {
     while (!Application::IsQuitting() && !Platform::QuitRequested()) {
         Clock::time_point now = Clock::now();
-        float real = std::chrono::duration<float>(now - state().lastFrame).count();
+        // A full-screen video blocked inside the last frame; its time is no frame time.
+        double real = std::chrono::duration<double>(now - state().lastFrame).count() - Video::TakeElapsedRealTime();
         state().lastFrame = now;
-        Step(real);
+        Step(static_cast<float>(std::max(real, 0.0)));
         int cap = Application::targetFrameRate();
         if (cap > 0) {
             auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / cap));
