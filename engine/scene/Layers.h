@@ -14,6 +14,8 @@ inline constexpr int kEnemy = 11;       // live enemy body parts
 inline constexpr int kDeadEnemy = 12;   // ragdolls, dead bodies, living members' kinematic bones
 inline constexpr int kEnemyRoot = 13;   // live enemy roots
 inline constexpr int kDeadMember = 15;  // dead team members
+inline constexpr int kMemberVolume = 16;  // trigger volumes that only team member roots (8) enter
+inline constexpr int kEnemyVolume = 17;   // trigger volumes that only live enemy roots (13) enter
 inline constexpr int kGrenade = 20;     // thrown grenades
 
 /// -1 for an unknown name.

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace eng {
+
+/// A capsule around `center`: `height` metres end to end along axis
+/// `direction` (0 x, 1 y, 2 z), rounded with `radius`.
+class CapsuleCollider : public Collider {
+public:
+    Vec3 center{0};
+    float radius = 0.5f;
+    float height = 2;
+    int direction = 1;
+    ShapeDesc Shape() const override;
+};
+
+}  // namespace eng
