@@ -23,15 +23,16 @@ namespace {
 constexpr int kMaxSlides = 4;
 constexpr int kMaxRecoveries = 4;
 constexpr float kMinMove = 1e-5f;
-constexpr float kGapShare = 0.1f;       // of skinWidth: the distance kept to surfaces
-constexpr float kCeilingNormalY = -0.5f; // a surface facing further down than this is above
+constexpr float kGapShare = 0.1f;         // of skinWidth: the distance kept to surfaces
+constexpr float kCeilingNormalY = -0.5f;  // a surface facing further down than this is above
 const Vec3 kUp(0, 1, 0);
+constexpr float kEdgeProbeInset = 0.02f;  // metres past a step's edge onto its top
+constexpr float kEdgeProbeLift = 0.05f;
 
 /// One move in progress: the capsule's place and what it touched.
 class Motion {
 public:
-    Motion(PhysicsWorld& world, const Proxy& self, const CharacterController& cc)
-        : world_(world), self_(self) {
+    Motion(PhysicsWorld& world, const Proxy& self, const CharacterController& cc) : world_(world), self_(self) {
         position = self.position;
         gap_ = std::clamp(cc.skinWidth * kGapShare, 1e-4f, 0.05f);
         cosSlope_ = std::cos(glm::radians(std::clamp(cc.slopeLimit, 0.f, 90.f)));
@@ -92,8 +93,8 @@ public:
                 // Two planes: only the crease between them is left.
                 Vec3 crease = glm::cross(lastPlane, n);
                 float creaseLength = glm::length(crease);
-                remaining = creaseLength > 1e-4f ? crease / creaseLength * glm::dot(remaining, crease / creaseLength)
-                                                 : Vec3(0);
+                remaining =
+                    creaseLength > 1e-4f ? crease / creaseLength * glm::dot(remaining, crease / creaseLength) : Vec3(0);
             }
             // Never back out of a corner: that is where jitter comes from.
             if (glm::dot(remaining, original) <= 0) return;
@@ -116,7 +117,7 @@ public:
             position += direction * travel;
             Vec3 n = Classify(hit.normal);
             if (n.y <= 0) return;
-            if (Walkable(n)) {
+            if (Walkable(n) || StandsOnEdge(hit)) {
                 landedSteep = false;
                 return;
             }
@@ -128,6 +129,7 @@ public:
     }
 
     Vec3 position;
+    float stepTop = 0;  // the highest edge it may stand on: one step above where it started
     uint32_t flags = kCollidedNone;
     Vec3 groundNormal{0, 1, 0};
     bool landedSteep = false;
@@ -143,6 +145,20 @@ private:
     std::vector<Contact> Contacts() {
         return world_.CapsuleContacts(self_, Center(position), self_.rotation, self_.primitive.radius,
                                       self_.primitive.halfSegment, layer_);
+    }
+
+    // Landing on the rounded edge of a step gives a steep normal; the face
+    // under the contact tells whether it is a step top or a steep slope.
+    bool StandsOnEdge(SweepResult& hit) {
+        Proxy* other = PhysicsWorld::ProxyOf(hit.collider);
+        Vec3 inward(-hit.normal.x, 0, -hit.normal.z);
+        if (!other || glm::length(inward) < 1e-4f || hit.point.y > stepTop) return false;
+        Vec3 probe = hit.point + glm::normalize(inward) * kEdgeProbeInset + kUp * kEdgeProbeLift;
+        float distance;
+        Vec3 face;
+        if (!RayAgainst(*other, probe, -kUp, 2 * kEdgeProbeLift, distance, face) || !Walkable(face)) return false;
+        groundNormal = face;
+        return true;
     }
 
     Vec3 Classify(Vec3 normal) {
@@ -197,15 +213,17 @@ uint32_t CharacterController::Move(Vec3 delta) {
     Motion motion(world, *self, *this);
     motion.Recover();
     Vec3 start = motion.position;
+    motion.stepTop = start.y + std::max(stepOffset, 0.f) + 0.02f;
     Vec3 horizontal(delta.x, 0, delta.z);
     float stepUp = grounded_ && glm::length(horizontal) > kMinMove ? std::max(stepOffset, 0.f) : 0.f;
     float risen = motion.Rise(stepUp + std::max(delta.y, 0.f));
     motion.Slide(horizontal);
     motion.Descend(std::min(risen, stepUp) + std::max(-delta.y, 0.f));
-    if (stepUp > 0 && motion.landedSteep && motion.position.y > start.y + kMinMove) {
+    if (stepUp > 0 && motion.landedSteep) {
         // The step put it on ground too steep to stand on: walk without stepping.
         Motion flat(world, *self, *this);
         flat.position = start;
+        flat.stepTop = start.y;
         flat.Slide(horizontal);
         flat.Descend(std::max(-delta.y, 0.f));
         motion.position = flat.position;

@@ -14,9 +14,9 @@ public:
     float radius = 0.4f;
     float height = 1.8f;
     Vec3 center{0, 0.9f, 0};
-    float slopeLimit = 45;   // degrees; steeper ground is a wall
-    float stepOffset = 0.3f; // metres
-    float skinWidth = 0.08f; // metres; the gap kept to surfaces is a tenth of it
+    float slopeLimit = 45;    // degrees; steeper ground is a wall
+    float stepOffset = 0.3f;  // metres
+    float skinWidth = 0.08f;  // metres; the gap kept to surfaces is a tenth of it
 
     /// Moves by `delta` metres and returns which sides touched. Does nothing
     /// when disabled or inactive.

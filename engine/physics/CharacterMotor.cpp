@@ -69,7 +69,8 @@ void CharacterMotor::UpdateMotion(float seconds) {
     }
     if (physics_detail::RefuseNonFinite(GetObject(), "a move direction", inputMoveDirection))
         inputMoveDirection = Vec3(0);
-    if (physics_detail::RefuseNonFinite(GetObject(), "a motor velocity", movement.velocity)) movement.velocity = Vec3(0);
+    if (physics_detail::RefuseNonFinite(GetObject(), "a motor velocity", movement.velocity))
+        movement.velocity = Vec3(0);
 
     Vec3 wanted = canControl ? Vec3(inputMoveDirection.x, 0, inputMoveDirection.z) : Vec3(0);
     float share = std::min(glm::length(wanted), 1.f);

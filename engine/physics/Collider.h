@@ -16,7 +16,7 @@ class Rigidbody;
 namespace physics_detail {
 struct Proxy;
 class PhysicsWorld;
-}
+}  // namespace physics_detail
 
 /// Triangles for mesh colliders, in the collider's local frame.
 struct TriangleSoup {

@@ -22,7 +22,7 @@ struct RagdollBoneSpec {
     float radius = 0.1f;
     float height = 0.4f;
     int direction = 1;
-    float mass = 5;  // kg
+    float mass = 5;                                            // kg
     float twistLimit = 20, swingLimit = 40, swingLimit2 = 40;  // degrees
     Vec3 twistAxis{0, 1, 0};
 };

@@ -14,8 +14,8 @@ KV_ENUM(ForceMode, Force, Impulse, VelocityChange)
 
 class Rigidbody : public Component {
 public:
-    float mass = 1;         // kg
-    float drag = 0;         // per second, on linear speed
+    float mass = 1;  // kg
+    float drag = 0;  // per second, on linear speed
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;

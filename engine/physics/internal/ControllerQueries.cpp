@@ -61,7 +61,8 @@ public:
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         Vec3 normal = FromBt(r.m_hitNormalLocal);
-        if (!normalInWorld) normal = FromBt(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+        if (!normalInWorld)
+            normal = FromBt(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         // A surface the capsule is already leaving does not stop it.
         if (glm::dot(normal, direction_) >= -1e-4f) return m_closestHitFraction;
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;

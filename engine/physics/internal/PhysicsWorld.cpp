@@ -22,6 +22,10 @@ PhysicsWorld* g_instance = nullptr;
 constexpr float kMinFixedStep = 0.0002f;
 constexpr int kMaxStepsPerFrame = 600;
 constexpr int kSolverIterations = 20;  // keeps ragdoll joints tight at high speed
+// A step is cut so that no body moves further than this in one piece: fast
+// ragdolls keep their joints and do not tunnel.
+constexpr float kMaxTravelPerSubstep = 0.1f;
+constexpr int kMaxSubsteps = 8;
 
 // Broadphase groups. Triggers and static shapes make no pairs among
 // themselves; trigger contacts come from explicit tests after each step.
@@ -290,9 +294,10 @@ bool PhysicsWorld::ReadPose(Proxy& p) {
     p.poseStamp = stamp;
     if (!IsFinite(position) || !IsFinite(rotation) || !IsFinite(scale)) {
         if (!wasSeen)
-            Log::Error("Physics: {} has a position, rotation or scale that is not a number; its collider stays where "
-                       "it was",
-                       o.Path());
+            Log::Error(
+                "Physics: {} has a position, rotation or scale that is not a number; its collider stays where "
+                "it was",
+                o.Path());
         return false;
     }
     p.position = position;
@@ -413,8 +418,7 @@ void PhysicsWorld::AddToWorld(Proxy& p) {
     }
     p.object->setCollisionFlags(flags);
     p.object->setUserIndex(p.layer);
-    if (p.kind == Kind::Controller || p.kind == Kind::Kinematic)
-        p.object->forceActivationState(DISABLE_DEACTIVATION);
+    if (p.kind == Kind::Controller || p.kind == Kind::Kinematic) p.object->forceActivationState(DISABLE_DEACTIVATION);
     if (btRigidBody* rb = p.rigid()) {
         if (p.kind == Kind::Dynamic) {
             btVector3 inertia(0, 0, 0);
@@ -527,7 +531,17 @@ void PhysicsWorld::Step(float seconds) {
             p->stepStartRotation = FromBt(t.getRotation());
         }
     }
-    bullet_->world.stepSimulation(seconds, 0, seconds);
+    int substeps = SubstepsFor(seconds);
+    float piece = seconds / float(substeps);
+    for (int i = 0; i < substeps; ++i) {
+        for (auto& p : proxies_) {
+            if (p->inWorld && p->kind == Kind::Dynamic && (p->stepForce != Vec3(0) || p->stepTorque != Vec3(0))) {
+                p->rigid()->applyCentralForce(ToBt(p->stepForce));
+                p->rigid()->applyTorque(ToBt(p->stepTorque));
+            }
+        }
+        bullet_->world.stepSimulation(piece, 0, piece);
+    }
     WriteBackBodies();
     CollectTriggerContacts();
     DeliverTriggerContacts();
@@ -540,6 +554,7 @@ void PhysicsWorld::ApplyPendingRequests() {
         Rigidbody::Pending q = p.body->pending();
         p.body->pending() = {};
         btRigidBody* rb = p.rigid();
+        p.stepForce = p.stepTorque = Vec3(0);
         if (!rb || !p.inWorld) continue;
         Object& o = p.collider->object();
         if (q.movePosition || q.moveRotation) {
@@ -556,13 +571,22 @@ void PhysicsWorld::ApplyPendingRequests() {
         w += ToBt(q.angularVelocityChange) * rb->getAngularFactor();
         rb->setAngularVelocity(w);
         if (q.torqueImpulse != Vec3(0)) rb->applyTorqueImpulse(ToBt(q.torqueImpulse));
-        if (q.force != Vec3(0)) rb->applyCentralForce(ToBt(q.force));
-        if (q.torque != Vec3(0)) rb->applyTorque(ToBt(q.torque));
+        p.stepForce = q.force;
+        p.stepTorque = q.torque;
         bool pushed = q.setVelocity || q.setAngularVelocity || q.velocityChange != Vec3(0) || q.impulse != Vec3(0) ||
                       q.angularVelocityChange != Vec3(0) || q.torqueImpulse != Vec3(0) || q.force != Vec3(0) ||
                       q.torque != Vec3(0);
         if (pushed || q.wake) rb->activate(true);
     }
+}
+
+int PhysicsWorld::SubstepsFor(float seconds) const {
+    float fastest = 0;
+    for (auto& p : proxies_) {
+        if (!p->inWorld || p->kind != Kind::Dynamic || !p->rigid()->isActive()) continue;
+        fastest = std::max(fastest, float(p->rigid()->getLinearVelocity().length()));
+    }
+    return std::clamp(int(std::ceil(fastest * seconds / kMaxTravelPerSubstep)), 1, kMaxSubsteps);
 }
 
 void PhysicsWorld::WriteBackBodies() {

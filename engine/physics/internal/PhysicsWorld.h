@@ -73,6 +73,8 @@ struct Proxy {
     // Body settings last applied: mass, drag, angular drag; gravity, frozen, continuous.
     std::array<float, 3> bodyNumbers{-1, -1, -1};
     std::array<int8_t, 3> bodyFlags{-1, -1, -1};
+    // Force and torque held for every substep of this step.
+    Vec3 stepForce{0}, stepTorque{0};
     // Where a dynamic body's shape stood when the step began, for sweeps.
     Vec3 stepStartCenter{0};
     Quat stepStartRotation{1, 0, 0, 0};
@@ -132,8 +134,8 @@ public:
     static Proxy* ProxyOf(const Collider* collider);
     /// Solid colliders that a capsule at this place overlaps (not itself, not
     /// triggers, only layers that touch `layer`).
-    std::vector<Contact> CapsuleContacts(const Proxy& self, Vec3 center, Quat rotation, float radius,
-                                         float halfSegment, int layer);
+    std::vector<Contact> CapsuleContacts(const Proxy& self, Vec3 center, Quat rotation, float radius, float halfSegment,
+                                         int layer);
     /// The first solid collider a capsule meets on its way from one centre to another.
     SweepResult SweepCapsule(const Proxy& self, Vec3 from, Vec3 to, Quat rotation, float radius, float halfSegment,
                              int layer);
@@ -162,6 +164,7 @@ private:
     void SyncJoints();
     void DropJointsOf(const Proxy& p);
     void ApplyPendingRequests();
+    int SubstepsFor(float seconds) const;
     void WriteBackBodies();
     void CollectTriggerContacts();
     void DeliverTriggerContacts();
@@ -198,6 +201,8 @@ Quat FromBt(const btQuaternion& q);
 /// Builds the shape of a collider for its description and scale: sets the
 /// record's shape, storage, primitive and centre offset (no shape for an empty mesh).
 void BuildShape(Proxy& p);
+/// A ray (unit direction) against one collider: the distance to its surface and the normal there.
+bool RayAgainst(const Proxy& p, Vec3 origin, Vec3 direction, float maxDistance, float& distance, Vec3& normal);
 /// The world-space bounds of a collider's shape as last pushed.
 Bounds WorldBounds(const Proxy& p);
 

@@ -87,24 +87,8 @@ std::vector<Proxy*> InBox(PhysicsWorld& world, Vec3 lo, Vec3 hi, uint32_t mask) 
     return found;
 }
 
-// One collider against a ray (unit direction); the nearest point of its surface.
 bool RayOne(Proxy& p, Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit) {
-    if (p.primitive.IsAnalytic()) {
-        Quat inverse = glm::inverse(p.rotation);
-        LocalHit local;
-        if (!RayPrimitive(p.primitive, inverse * (origin - p.ShapeCenter()), inverse * direction, maxDistance, local))
-            return false;
-        hit.distance = local.distance;
-        hit.normal = p.rotation * local.normal;
-    } else {
-        Vec3 to = origin + direction * maxDistance;
-        btCollisionWorld::ClosestRayResultCallback result(ToBt(origin), ToBt(to));
-        btCollisionWorld::rayTestSingle(MakeTransform(origin, Quat(1, 0, 0, 0)), MakeTransform(to, Quat(1, 0, 0, 0)),
-                                        p.object.get(), p.shape.get(), p.object->getWorldTransform(), result);
-        if (!result.hasHit()) return false;
-        hit.distance = result.m_closestHitFraction * maxDistance;
-        hit.normal = glm::normalize(FromBt(result.m_hitNormalWorld));
-    }
+    if (!RayAgainst(p, origin, direction, maxDistance, hit.distance, hit.normal)) return false;
     hit.collider = p.collider;
     hit.point = origin + direction * hit.distance;
     return true;
@@ -189,7 +173,8 @@ public:
 private:
     static void Fill(Candidate& c, const btCollisionWorld::LocalConvexResult& r, bool normalInWorld, float distance) {
         Vec3 normal = FromBt(r.m_hitNormalLocal);
-        if (!normalInWorld) normal = FromBt(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+        if (!normalInWorld)
+            normal = FromBt(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         c.hit.collider = c.proxy->collider;
         c.hit.distance = distance;
         c.hit.point = FromBt(r.m_hitPointLocal);
@@ -215,6 +200,27 @@ std::vector<Candidate> Sweep(PhysicsWorld& world, const btConvexShape& shape, Ve
 }  // namespace
 
 // ------------------------------------------------------------ rays
+
+bool physics_detail::RayAgainst(const Proxy& p, Vec3 origin, Vec3 direction, float maxDistance, float& distance,
+                                Vec3& normal) {
+    if (p.primitive.IsAnalytic()) {
+        Quat inverse = glm::inverse(p.rotation);
+        LocalHit local;
+        if (!RayPrimitive(p.primitive, inverse * (origin - p.ShapeCenter()), inverse * direction, maxDistance, local))
+            return false;
+        distance = local.distance;
+        normal = p.rotation * local.normal;
+        return true;
+    }
+    Vec3 to = origin + direction * maxDistance;
+    btCollisionWorld::ClosestRayResultCallback result(ToBt(origin), ToBt(to));
+    btCollisionWorld::rayTestSingle(MakeTransform(origin, Quat(1, 0, 0, 0)), MakeTransform(to, Quat(1, 0, 0, 0)),
+                                    p.object.get(), p.shape.get(), p.object->getWorldTransform(), result);
+    if (!result.hasHit()) return false;
+    distance = result.m_closestHitFraction * maxDistance;
+    normal = glm::normalize(FromBt(result.m_hitNormalWorld));
+    return true;
+}
 
 bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask) {
     auto hits = RayHits(origin, direction, maxDistance, layerMask);

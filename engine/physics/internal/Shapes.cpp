@@ -59,8 +59,8 @@ void BuildMesh(Proxy& p, const TriangleSoup* soup, bool convex) {
         for (int i = 0; i < 3; ++i) storage->vertices.push_back((v * p.scale)[i]);
     storage->indices.assign(soup->indices.begin(), soup->indices.end());
     storage->mesh = std::make_unique<btTriangleIndexVertexArray>(
-        int(storage->indices.size() / 3), storage->indices.data(), int(3 * sizeof(int)),
-        int(soup->vertices.size()), storage->vertices.data(), int(3 * sizeof(btScalar)));
+        int(storage->indices.size() / 3), storage->indices.data(), int(3 * sizeof(int)), int(soup->vertices.size()),
+        storage->vertices.data(), int(3 * sizeof(btScalar)));
     p.shape = std::make_unique<btBvhTriangleMeshShape>(storage->mesh.get(), true);
     p.storage = std::move(storage);
 }
@@ -120,14 +120,19 @@ void BuildShape(Proxy& p) {
 }
 
 Bounds WorldBounds(const Proxy& p) {
-    if (p.primitive.IsAnalytic()) {
-        // The rotated box around the shape, in world axes.
-        Vec3 half = p.primitive.LocalHalfBounds();
-        glm::mat3 r = glm::mat3_cast(p.rotation);
-        Vec3 extent(0);
-        for (int i = 0; i < 3; ++i) extent += glm::abs(r[i]) * half[i];
-        Vec3 c = p.ShapeCenter();
-        return {c - extent, c + extent};
+    const Primitive& shape = p.primitive;
+    Vec3 c = p.ShapeCenter();
+    glm::mat3 r = glm::mat3_cast(p.rotation);
+    Vec3 extent(0);
+    switch (shape.kind) {
+        case ShapeKind::Box:
+            for (int i = 0; i < 3; ++i) extent += glm::abs(r[i]) * shape.halfExtents[i];
+            return {c - extent, c + extent};
+        case ShapeKind::Sphere: return {c - Vec3(shape.radius), c + Vec3(shape.radius)};
+        case ShapeKind::Capsule:
+            extent = glm::abs(r[shape.axis]) * shape.halfSegment + Vec3(shape.radius);
+            return {c - extent, c + extent};
+        default: break;
     }
     if (!p.shape) return {p.position, p.position};
     btVector3 lo, hi;

@@ -51,7 +51,8 @@ void RoundTriangles(const Proxy& p, std::vector<Vec3>& out) {
             std::vector<Vec3> ring;
             for (int i = 0; i < kRoundSlices; ++i) {
                 float lon = glm::radians(360.f * float(i) / float(kRoundSlices));
-                Vec3 local(r * std::cos(lat) * std::cos(lon), r * std::sin(lat) + lift, r * std::cos(lat) * std::sin(lon));
+                Vec3 local(r * std::cos(lat) * std::cos(lon), r * std::sin(lat) + lift,
+                           r * std::cos(lat) * std::sin(lon));
                 ring.push_back(c + p.rotation * (toAxis * local));
             }
             rings.push_back(ring);

@@ -85,8 +85,8 @@ void PhysicsWorld::CollectTriggerContacts() {
             if (end != p.stepStartCenter) {
                 PathCollector path(*this, p, others);
                 dynamicsWorld().convexSweepTest(static_cast<btConvexShape*>(p.shape.get()),
-                                               MakeTransform(p.stepStartCenter, p.stepStartRotation),
-                                               p.object->getWorldTransform(), path);
+                                                MakeTransform(p.stepStartCenter, p.stepStartRotation),
+                                                p.object->getWorldTransform(), path);
             }
         }
         std::sort(others.begin(), others.end(), [](Proxy* a, Proxy* b) { return a->order < b->order; });
