@@ -35,6 +35,7 @@ bool Rigidbody::Refuse(const char* what, Vec3 value) const {
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     if (Refuse("a force", force) || isKinematic) return;
+    pending_.any = true;
     switch (mode) {
         case ForceMode::Force: pending_.force += force; break;
         case ForceMode::Impulse: pending_.impulse += force; break;
@@ -44,6 +45,7 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
 
 void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
     if (Refuse("a torque", torque) || isKinematic) return;
+    pending_.any = true;
     switch (mode) {
         case ForceMode::Force: pending_.torque += torque; break;
         case ForceMode::Impulse: pending_.torqueImpulse += torque; break;
@@ -59,6 +61,7 @@ Vec3 Rigidbody::velocity() const {
 
 void Rigidbody::SetVelocity(Vec3 v) {
     if (Refuse("a velocity", v) || isKinematic) return;
+    pending_.any = true;
     pending_.setVelocity = true;
     pending_.velocity = v;
     pending_.velocityChange = pending_.impulse = Vec3(0);
@@ -72,6 +75,7 @@ Vec3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::SetAngularVelocity(Vec3 v) {
     if (Refuse("an angular velocity", v) || isKinematic) return;
+    pending_.any = true;
     pending_.setAngularVelocity = true;
     pending_.angularVelocity = v;
     pending_.angularVelocityChange = Vec3(0);
@@ -79,6 +83,7 @@ void Rigidbody::SetAngularVelocity(Vec3 v) {
 
 void Rigidbody::MovePosition(Vec3 position) {
     if (Refuse("a position", position)) return;
+    pending_.any = true;
     pending_.movePosition = true;
     pending_.position = position;
 }
@@ -88,14 +93,19 @@ void Rigidbody::MoveRotation(Quat rotation) {
         physics_detail::RefuseNonFinite(GetObject(), "a rotation", Vec3(NAN));
         return;
     }
+    pending_.any = true;
     pending_.moveRotation = true;
     pending_.rotation = glm::normalize(rotation);
 }
 
 bool Rigidbody::IsSleeping() const { return !isKinematic && simulatedSleeping; }
-void Rigidbody::WakeUp() { pending_.wake = true; }
+void Rigidbody::WakeUp() {
+    pending_.any = true;
+    pending_.wake = true;
+}
 
 Collider* Rigidbody::collider() const {
+    if (auto* p = link.get()) return p->collider;
     if (!GetObject()) return nullptr;
     for (Collider* c : object().GetComponents<Collider>())
         if (!dynamic_cast<CharacterController*>(c)) return c;

@@ -3,6 +3,7 @@
 // by the simulation and drive their object after each step; kinematic bodies
 // follow their object. Only the first collider of the object takes part.
 #include "engine/core/Maths.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Enum.h"
 
@@ -59,11 +60,14 @@ public:
         Vec3 position{0};
         Quat rotation{1, 0, 0, 0};
         bool wake = false;
+        bool any = false;  // something above was asked for
     };
     Pending& pending() { return pending_; }
     /// Latest simulated velocities, kept by the physics world.
     Vec3 simulatedVelocity{0}, simulatedAngularVelocity{0};
     bool simulatedSleeping = false;
+    /// The physics world's record of the collider this body moves.
+    ProxyLink link;
 
 private:
     bool Refuse(const char* what, Vec3 value) const;

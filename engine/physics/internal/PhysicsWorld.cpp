@@ -24,7 +24,7 @@ constexpr int kMaxStepsPerFrame = 600;
 constexpr int kSolverIterations = 20;  // keeps ragdoll joints tight at high speed
 // A step is cut so that no body moves further than this in one piece: fast
 // ragdolls keep their joints and do not tunnel.
-constexpr float kMaxTravelPerSubstep = 0.1f;
+constexpr float kMaxTravelPerSubstep = 0.15f;
 constexpr int kMaxSubsteps = 8;
 
 // Broadphase groups. Triggers and static shapes make no pairs among
@@ -101,6 +101,7 @@ btRigidBody* Proxy::rigid() const { return hasBodyObject ? static_cast<btRigidBo
 
 struct PhysicsWorld::Joint {
     CharacterJoint* joint = nullptr;
+    Ref<Rigidbody> body;  // the bone's own
     std::unique_ptr<btConeTwistConstraint> constraint;
     Proxy* a = nullptr;  // the bone
     Proxy* b = nullptr;  // its parent
@@ -190,6 +191,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     p->order = ++nextOrder_;
     p->isController = dynamic_cast<CharacterController*>(collider) != nullptr;
     collider->proxy_.set(p.get());
+    watches_.push_back({collider->GetObject(), collider, p.get()});
     proxies_.push_back(std::move(p));
 }
 
@@ -197,7 +199,12 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     Proxy* p = collider->proxy_.get();
     if (!p) return;
     DropObject(*p);
+    if (p->body && p->body->link.get() == p) {
+        p->body->link.set(nullptr);
+        RelinkBodies(p->body->GetObject());
+    }
     collider->proxy_.set(nullptr);
+    std::erase_if(watches_, [p](const Watch& w) { return w.proxy == p; });
     std::erase_if(proxies_, [p](const std::unique_ptr<Proxy>& q) { return q.get() == p; });
 }
 
@@ -208,6 +215,7 @@ void PhysicsWorld::RelinkBodies(const Object* object, const Rigidbody* gone) {
             p->body = nullptr;
             p->relink = true;
         }
+        if (p->body && object && p->body->GetObject() == object) p->body->link.set(nullptr);
     }
 }
 
@@ -279,6 +287,25 @@ void PhysicsWorld::Sync() {
     for (auto& p : proxies_) SyncProxy(*p);
 }
 
+void PhysicsWorld::Relink(Proxy& p) {
+    p.relink = false;
+    Rigidbody* body = p.isController ? nullptr : FirstBody(p.collider->object());
+    if (p.body && p.body != body && p.body->link.get() == &p) p.body->link.set(nullptr);
+    p.body = body;
+    // Only the first collider of the object is the body's.
+    if (body && (!body->link.get() || body->link.get()->order > p.order)) body->link.set(&p);
+}
+
+void PhysicsWorld::SyncForQuery() {
+    for (const Watch& w : watches_) {
+        const Proxy& p = *w.proxy;
+        bool live = w.collider->live();
+        if (live != p.inWorld || (live && (w.object->poseStamp() != p.poseStamp || w.object->layer != p.layer ||
+                                           w.collider->isTrigger != p.trigger || p.relink)))
+            SyncProxy(*w.proxy);
+    }
+}
+
 void PhysicsWorld::SyncOne(Collider* collider) {
     if (Proxy* p = ProxyOf(collider)) SyncProxy(*p);
 }
@@ -309,10 +336,7 @@ bool PhysicsWorld::ReadPose(Proxy& p) {
 
 void PhysicsWorld::SyncProxy(Proxy& p) {
     Collider& c = *p.collider;
-    if (p.relink) {
-        p.body = p.isController ? nullptr : FirstBody(c.object());
-        p.relink = false;
-    }
+    if (p.relink) Relink(p);
     if (!c.live()) {
         if (p.inWorld) RemoveFromWorld(p);
         return;
@@ -550,11 +574,11 @@ void PhysicsWorld::Step(float seconds) {
 void PhysicsWorld::ApplyPendingRequests() {
     for (auto& pp : proxies_) {
         Proxy& p = *pp;
-        if (!p.body || p.body->collider() != p.collider) continue;
+        p.stepForce = p.stepTorque = Vec3(0);
+        if (!p.body || p.body->link.get() != &p || !p.body->pending().any) continue;
         Rigidbody::Pending q = p.body->pending();
         p.body->pending() = {};
         btRigidBody* rb = p.rigid();
-        p.stepForce = p.stepTorque = Vec3(0);
         if (!rb || !p.inWorld) continue;
         Object& o = p.collider->object();
         if (q.movePosition || q.moveRotation) {
@@ -636,8 +660,7 @@ void PhysicsWorld::DropJointsOf(const Proxy& p) {
 namespace {
 
 Proxy* BodyProxy(Rigidbody* body) {
-    if (!body) return nullptr;
-    Proxy* p = PhysicsWorld::ProxyOf(body->collider());
+    Proxy* p = body ? body->link.get() : nullptr;
     return p && p->body == body && p->rigid() && p->inWorld && p->kind == Kind::Dynamic ? p : nullptr;
 }
 
@@ -653,7 +676,8 @@ Quat TwistFrame(Vec3 axis) {
 void PhysicsWorld::SyncJoints() {
     for (auto& j : joints_) {
         CharacterJoint& cj = *j->joint;
-        Proxy* a = cj.IsActiveAndEnabled() ? BodyProxy(cj.GetComponent<Rigidbody>()) : nullptr;
+        if (!j->body) j->body = cj.GetComponent<Rigidbody>();
+        Proxy* a = cj.IsActiveAndEnabled() ? BodyProxy(j->body.Get()) : nullptr;
         Proxy* b = a ? BodyProxy(cj.connectedBody.Get()) : nullptr;
         bool wanted = a && b && a != b;
         if (j->constraint && (!wanted || j->a != a || j->b != b)) {

@@ -114,8 +114,11 @@ public:
     void AddJoint(CharacterJoint* joint);
     void RemoveJoint(CharacterJoint* joint);
 
-    /// Pushes every changed collider to Bullet.
+    /// Pushes every changed collider to Bullet: poses, layers, activation,
+    /// trigger flags, shapes and body settings.
     void Sync();
+    /// What queries need, quickly: poses, layers, activation and trigger flags.
+    void SyncForQuery();
     /// Pushes one collider whose object the caller has just moved.
     void SyncOne(Collider* collider);
     void Step(float seconds);
@@ -152,6 +155,7 @@ private:
     void RunFixedSteps();
 
     void SyncProxy(Proxy& p);
+    void Relink(Proxy& p);
     bool ReadPose(Proxy& p);
     void Rebuild(Proxy& p);
     void PushPose(Proxy& p, bool teleport);
@@ -180,8 +184,16 @@ private:
     };
     struct Bullet;
 
+    // What a query looks at first, side by side for speed: one entry per proxy, in the same order.
+    struct Watch {
+        const Object* object;
+        const Collider* collider;
+        Proxy* proxy;
+    };
+
     std::unique_ptr<Bullet> bullet_;
     std::vector<std::unique_ptr<Proxy>> proxies_;
+    std::vector<Watch> watches_;
     std::vector<CharacterMotor*> motors_;
     std::vector<std::unique_ptr<Joint>> joints_;
     std::array<uint32_t, 32> collides_{};  // bit b of row a: layers a and b touch

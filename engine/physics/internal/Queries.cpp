@@ -34,7 +34,7 @@ bool BadQuery(Vec3 a, Vec3 b, float number) {
 
 PhysicsWorld& Synced() {
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.Sync();
+    world.SyncForQuery();
     return world;
 }
 
