@@ -11,7 +11,7 @@ COMPONENT(CapsuleCollider, Collider) {
     FIELD(direction);
 }
 
-ShapeDesc CapsuleCollider::Shape() const {
+ShapeDesc CapsuleShape(Vec3 center, float radius, float height, int direction) {
     ShapeDesc d;
     d.kind = ShapeKind::Capsule;
     d.center = center;
@@ -20,5 +20,7 @@ ShapeDesc CapsuleCollider::Shape() const {
     d.direction = direction;
     return d;
 }
+
+ShapeDesc CapsuleCollider::Shape() const { return CapsuleShape(center, radius, height, direction); }
 
 }  // namespace eng

@@ -14,4 +14,7 @@ public:
     ShapeDesc Shape() const override;
 };
 
+/// The description of a capsule, shared with the character controller.
+ShapeDesc CapsuleShape(Vec3 center, float radius, float height, int direction);
+
 }  // namespace eng

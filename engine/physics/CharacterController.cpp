@@ -1,5 +1,6 @@
 #include "engine/physics/CharacterController.h"
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflection.h"
@@ -73,21 +74,13 @@ public:
         Vec3 original = move, remaining = move;
         Vec3 lastPlane(0);
         for (int i = 0; i < kMaxSlides && glm::length(remaining) > kMinMove; ++i) {
-            float length = glm::length(remaining);
-            Vec3 direction = remaining / length;
-            SweepResult hit = Sweep(remaining);
-            if (!hit.hit) {
-                position += remaining;
-                return;
-            }
-            float travel = std::max(0.f, hit.fraction * length - gap_);
-            position += direction * travel;
+            SweepResult hit;
+            if (!Advance(remaining, hit)) return;
             Vec3 n = Classify(hit.normal);
             if (!Walkable(n) && n.y > 0) {
                 Vec3 flat(n.x, 0, n.z);
                 if (glm::length(flat) > 1e-4f) n = glm::normalize(flat);
             }
-            remaining = direction * (length - travel);
             remaining -= n * glm::dot(remaining, n);
             if (lastPlane != Vec3(0) && glm::dot(remaining, lastPlane) < 0) {
                 // Two planes: only the crease between them is left.
@@ -106,15 +99,8 @@ public:
     void Descend(float distance) {
         Vec3 remaining = -kUp * distance;
         for (int i = 0; i < kMaxSlides && glm::length(remaining) > kMinMove; ++i) {
-            float length = glm::length(remaining);
-            Vec3 direction = remaining / length;
-            SweepResult hit = Sweep(remaining);
-            if (!hit.hit) {
-                position += remaining;
-                return;
-            }
-            float travel = std::max(0.f, hit.fraction * length - gap_);
-            position += direction * travel;
+            SweepResult hit;
+            if (!Advance(remaining, hit)) return;
             Vec3 n = Classify(hit.normal);
             if (n.y <= 0) return;
             if (Walkable(n) || StandsOnEdge(hit)) {
@@ -122,7 +108,6 @@ public:
                 return;
             }
             landedSteep = true;
-            remaining = direction * (length - travel);
             remaining -= n * glm::dot(remaining, n);
             if (remaining.y >= 0) return;
         }
@@ -135,6 +120,23 @@ public:
     bool landedSteep = false;
 
 private:
+    // Moves along `move` until something blocks it, keeping the gap; leaves in
+    // `move` what is left. False when nothing was in the way.
+    bool Advance(Vec3& move, SweepResult& hit) {
+        float length = glm::length(move);
+        Vec3 direction = move / length;
+        hit = Sweep(move);
+        if (!hit.hit) {
+            position += move;
+            move = Vec3(0);
+            return false;
+        }
+        float travel = std::max(0.f, hit.fraction * length - gap_);
+        position += direction * travel;
+        move = direction * (length - travel);
+        return true;
+    }
+
     Vec3 Center(Vec3 at) const { return at + self_.rotation * self_.centerOffset; }
 
     SweepResult Sweep(Vec3 move) {
@@ -182,15 +184,7 @@ private:
 
 }  // namespace
 
-ShapeDesc CharacterController::Shape() const {
-    ShapeDesc d;
-    d.kind = ShapeKind::Capsule;
-    d.center = center;
-    d.radius = radius;
-    d.height = height;
-    d.direction = 1;
-    return d;
-}
+ShapeDesc CharacterController::Shape() const { return CapsuleShape(center, radius, height, 1); }
 
 void CharacterController::OnDisable() {
     Collider::OnDisable();

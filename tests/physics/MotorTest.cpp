@@ -212,11 +212,12 @@ TEST_F(Motor, RecoversFromStandingInTheGroundOrSharingASpot) {
     EXPECT_NEAR(a->object().position().y, 0, 0.02f);
 }
 
-TEST_F(Motor, TriggersNeverBlockIt) {
+TEST_F(Motor, NeitherTriggersNorWhatItCarriesBlockIt) {
     Floor();
     Object* volume = Box("Volume", {0, 1, 3}, {4, 2, 1});
     volume->GetComponent<BoxCollider>()->isTrigger = true;
     CharacterMotor* m = Walker({0, 0, 0});
+    Box("Gun", {0.3f, 1.2f, 0.5f}, {0.1f, 0.2f, 0.6f}, Layers::kItems, m->GetObject());
     m->inputMoveDirection = {0, 0, 1};
     Frames(100);
     EXPECT_GT(m->object().position().z, 6);

@@ -2,14 +2,24 @@
 // solid colliders, and what it meets on the way to a new place. Triggers and
 // layers that the table keeps apart never block it.
 #include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/scene/Object.h"
 
 #include <btBulletDynamicsCommon.h>
 
 namespace eng::physics_detail {
 namespace {
 
+// A character is not blocked by what it carries: colliders below its own object.
+bool Carried(const Proxy& self, const Proxy& other) {
+    const Object* carrier = self.collider->GetObject();
+    for (const Object* o = other.collider->GetObject(); o; o = o->parent())
+        if (o == carrier) return true;
+    return false;
+}
+
 bool Blocks(const PhysicsWorld& world, const Proxy& self, const Proxy* other, int layer) {
-    return other && other != &self && other->inWorld && !other->trigger && world.LayersCollide(layer, other->layer);
+    return other && other != &self && other->inWorld && !other->trigger && world.LayersCollide(layer, other->layer) &&
+           !Carried(self, *other);
 }
 
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {

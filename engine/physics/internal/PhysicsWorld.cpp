@@ -501,7 +501,7 @@ void PhysicsWorld::ApplyBodySettings(Proxy& p) {
     if (body.continuousCollision) {
         Vec3 half = p.primitive.IsAnalytic() ? p.primitive.LocalHalfBounds() : Vec3(0.05f);
         float smallest = std::min({half.x, half.y, half.z});
-        rb->setCcdMotionThreshold(smallest * 0.5f);
+        rb->setCcdMotionThreshold(smallest);
         rb->setCcdSweptSphereRadius(smallest * 0.8f);
     } else {
         rb->setCcdMotionThreshold(0);

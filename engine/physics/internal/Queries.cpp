@@ -38,6 +38,12 @@ PhysicsWorld& Synced() {
     return world;
 }
 
+bool Gather(const btBroadphaseProxy* proxy, std::vector<Proxy*>& out) {
+    if (Proxy* p = PhysicsWorld::ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
+        out.push_back(p);
+    return true;
+}
+
 class RayCandidates : public btBroadphaseRayCallback {
 public:
     RayCandidates(Vec3 from, Vec3 to, std::vector<Proxy*>& out) : out_(out) {
@@ -48,11 +54,7 @@ public:
         }
         m_lambda_max = glm::dot(d, to - from);
     }
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (Proxy* p = PhysicsWorld::ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
-            out_.push_back(p);
-        return true;
-    }
+    bool process(const btBroadphaseProxy* proxy) override { return Gather(proxy, out_); }
 
 private:
     std::vector<Proxy*>& out_;
@@ -61,11 +63,7 @@ private:
 class BoxCandidates : public btBroadphaseAabbCallback {
 public:
     explicit BoxCandidates(std::vector<Proxy*>& out) : out_(out) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (Proxy* p = PhysicsWorld::ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
-            out_.push_back(p);
-        return true;
-    }
+    bool process(const btBroadphaseProxy* proxy) override { return Gather(proxy, out_); }
 
 private:
     std::vector<Proxy*>& out_;
