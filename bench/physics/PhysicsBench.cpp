@@ -60,22 +60,22 @@ std::vector<Object*> Character(Vec3 at, int index, const BoneLayout* layout, siz
     root->SetPosition(at);
     root->layer = Layers::kEnemyRoot;
     std::vector<Object*> bones;
-    std::vector<RagdollBoneSpec> specs;
+    std::vector<RagdollBonePlan> plans;
     for (size_t i = 0; i < count; ++i) {
         const BoneLayout& b = layout[i];
         Object* parent = b.parent < 0 ? root : bones[size_t(b.parent)];
         Object* bone = World::Get().CreateObject(b.name, parent);
         bone->SetLocalPosition(b.offset);
         bones.push_back(bone);
-        RagdollBoneSpec spec;
-        spec.bone = bone;
-        spec.parent = b.parent < 0 ? nullptr : bones[size_t(b.parent)];
-        spec.radius = b.radius;
-        spec.height = b.length + 2 * b.radius;
-        spec.center = {0, b.offset.y < 0 ? -b.length / 2 : b.length / 2, 0};
-        specs.push_back(spec);
+        RagdollBonePlan plan;
+        plan.bone = bone;
+        plan.parent = b.parent < 0 ? nullptr : bones[size_t(b.parent)];
+        plan.radius = b.radius;
+        plan.height = b.length + 2 * b.radius;
+        plan.center = {0, b.offset.y < 0 ? -b.length / 2 : b.length / 2, 0};
+        plans.push_back(plan);
     }
-    BuildRagdoll(specs, Layers::kEnemy);
+    BuildRagdoll(plans, Layers::kEnemy);
     root->AddComponent<Ragdoll>()->ragdollLayer = Layers::kDeadEnemy;
     return bones;
 }

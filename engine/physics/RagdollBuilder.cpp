@@ -11,26 +11,26 @@
 namespace eng {
 namespace {
 
-Collider* AddShape(Object& bone, const RagdollBoneSpec& spec) {
-    switch (spec.shape) {
+Collider* AddShape(Object& bone, const RagdollBonePlan& plan) {
+    switch (plan.shape) {
         case ShapeKind::Box: {
             auto* box = bone.AddComponent<BoxCollider>();
-            box->center = spec.center;
-            box->size = spec.size;
+            box->center = plan.center;
+            box->size = plan.size;
             return box;
         }
         case ShapeKind::Sphere: {
             auto* ball = bone.AddComponent<SphereCollider>();
-            ball->center = spec.center;
-            ball->radius = spec.radius;
+            ball->center = plan.center;
+            ball->radius = plan.radius;
             return ball;
         }
         default: {
             auto* capsule = bone.AddComponent<CapsuleCollider>();
-            capsule->center = spec.center;
-            capsule->radius = spec.radius;
-            capsule->height = spec.height;
-            capsule->direction = spec.direction;
+            capsule->center = plan.center;
+            capsule->radius = plan.radius;
+            capsule->height = plan.height;
+            capsule->direction = plan.direction;
             return capsule;
         }
     }
@@ -38,34 +38,34 @@ Collider* AddShape(Object& bone, const RagdollBoneSpec& spec) {
 
 }  // namespace
 
-std::vector<RagdollBone> BuildRagdoll(const std::vector<RagdollBoneSpec>& bones, int aliveLayer) {
+std::vector<RagdollBone> BuildRagdoll(const std::vector<RagdollBonePlan>& bones, int aliveLayer) {
     std::vector<RagdollBone> built;
-    for (const RagdollBoneSpec& spec : bones) {
-        if (!spec.bone) {
+    for (const RagdollBonePlan& plan : bones) {
+        if (!plan.bone) {
             Log::Error("Ragdoll: a bone in the list has no object; skipped");
             continue;
         }
         RagdollBone part;
-        part.bone = spec.bone;
-        part.collider = AddShape(*spec.bone, spec);
+        part.bone = plan.bone;
+        part.collider = AddShape(*plan.bone, plan);
         part.collider->isTrigger = true;
-        part.body = spec.bone->AddComponent<Rigidbody>();
-        part.body->mass = spec.mass;
+        part.body = plan.bone->AddComponent<Rigidbody>();
+        part.body->mass = plan.mass;
         part.body->isKinematic = true;
         part.body->useGravity = false;
         part.body->continuousCollision = true;
-        if (aliveLayer >= 0) spec.bone->layer = aliveLayer;
-        if (spec.parent) {
-            Rigidbody* parentBody = spec.parent->GetComponent<Rigidbody>();
+        if (aliveLayer >= 0) plan.bone->layer = aliveLayer;
+        if (plan.parent) {
+            Rigidbody* parentBody = plan.parent->GetComponent<Rigidbody>();
             if (!parentBody) {
-                Log::Error("Ragdoll: the parent of {} has no body yet; list parents first", spec.bone->Path());
+                Log::Error("Ragdoll: the parent of {} has no body yet; list parents first", plan.bone->Path());
             } else {
-                part.joint = spec.bone->AddComponent<CharacterJoint>();
+                part.joint = plan.bone->AddComponent<CharacterJoint>();
                 part.joint->connectedBody = parentBody;
-                part.joint->twistAxis = spec.twistAxis;
-                part.joint->twistLimit = spec.twistLimit;
-                part.joint->swingLimit = spec.swingLimit;
-                part.joint->swingLimit2 = spec.swingLimit2;
+                part.joint->twistAxis = plan.twistAxis;
+                part.joint->twistLimit = plan.twistLimit;
+                part.joint->swingLimit = plan.swingLimit;
+                part.joint->swingLimit2 = plan.swingLimit2;
                 part.joint->CaptureRest();
             }
         }

@@ -13,7 +13,7 @@ class Object;
 class Rigidbody;
 class CharacterJoint;
 
-struct RagdollBoneSpec {
+struct RagdollBonePlan {
     Object* bone = nullptr;
     Object* parent = nullptr;  // the parent bone's object; nullptr for the pelvis
     ShapeKind shape = ShapeKind::Capsule;
@@ -36,6 +36,6 @@ struct RagdollBone {
 
 /// Adds the parts in list order; a parent must come before its children.
 /// Bones without an object are skipped with an error.
-std::vector<RagdollBone> BuildRagdoll(const std::vector<RagdollBoneSpec>& bones, int aliveLayer);
+std::vector<RagdollBone> BuildRagdoll(const std::vector<RagdollBonePlan>& bones, int aliveLayer);
 
 }  // namespace eng

@@ -25,10 +25,10 @@ protected:
         head->SetLocalPosition({0, 0.5f, 0});
         thigh = world().CreateObject("Thigh", hips);
         thigh->SetLocalPosition({0.15f, -0.05f, 0});
-        RagdollBoneSpec pelvis{hips, nullptr, ShapeKind::Box, {0, 0.1f, 0}, {0.35f, 0.25f, 0.2f}};
-        RagdollBoneSpec chest{spine, hips, ShapeKind::Capsule, {0, 0.25f, 0}, {}, 0.15f, 0.45f};
-        RagdollBoneSpec skull{head, spine, ShapeKind::Sphere, {0, 0.12f, 0}, {}, 0.12f};
-        RagdollBoneSpec leg{thigh, hips, ShapeKind::Capsule, {0, -0.22f, 0}, {}, 0.08f, 0.45f};
+        RagdollBonePlan pelvis{hips, nullptr, ShapeKind::Box, {0, 0.1f, 0}, {0.35f, 0.25f, 0.2f}};
+        RagdollBonePlan chest{spine, hips, ShapeKind::Capsule, {0, 0.25f, 0}, {}, 0.15f, 0.45f};
+        RagdollBonePlan skull{head, spine, ShapeKind::Sphere, {0, 0.12f, 0}, {}, 0.12f};
+        RagdollBonePlan leg{thigh, hips, ShapeKind::Capsule, {0, -0.22f, 0}, {}, 0.08f, 0.45f};
         bones = BuildRagdoll({pelvis, chest, skull, leg}, Layers::kEnemy);
         auto* ragdoll = root->AddComponent<Ragdoll>();
         ragdoll->aliveLayer = Layers::kEnemy;
