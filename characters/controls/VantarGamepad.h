@@ -145,12 +145,15 @@ private:
     void TouchBegan(const Touch& touch);
     void TouchMoved(const Touch& touch);
     void TouchEnded(const Touch& touch);
-    void TouchCancelled(const Touch& touch);
-    /// Releases the stick or look role of a finger that is gone.
-    void ReleaseRoleOf(int fingerId);
+    /// Give up the stick or the look role, as the finger's lifting does.
+    void ReleaseStick();
+    void ReleaseLook();
     void ShowAimAndGrenadeButtons(float alpha);
+    /// Ends the old member's aim when control passes; an aimed grenade is put away.
     void EndAimForSwitch();
     bool GunInHand();
+    /// The weapon aim of the gamepad and the mouse, one frame of it.
+    void AimGunThisFrame();
 };
 
 }  // namespace game
