@@ -15,6 +15,7 @@ if(sdl2_options)
     list(REMOVE_ITEM sdl2_options -D_REENTRANT)
     set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl2_options}")
 endif()
+find_package(TinyGLTF CONFIG REQUIRED)
 # Recast and Detour ship neither a CMake nor a pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(korvath_recast INTERFACE)
