@@ -25,9 +25,7 @@ void MusicPlayer::OnCreate() {
     LoadPlayerData();
 }
 
-void MusicPlayer::OnFrame() {
-    currentAction();
-}
+void MusicPlayer::OnFrame() { currentAction(); }
 
 void MusicPlayer::LoadPlayerData() {
     aud = Ref<AudioSource>(GetComponent<AudioSource>());

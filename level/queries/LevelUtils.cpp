@@ -84,8 +84,7 @@ void LevelUtils::ReviveTeam() {
     }
 }
 
-std::vector<Ref<Object>> LevelUtils::BuiltInPush(const std::vector<Ref<Object>>& arr, Ref<Object> pushItem,
-                                                 int limit) {
+std::vector<Ref<Object>> LevelUtils::BuiltInPush(const std::vector<Ref<Object>>& arr, Ref<Object> pushItem, int limit) {
     size_t n = arr.size();
     size_t length = n < size_t(std::max(limit, 0)) ? n + 1 : (n == size_t(std::max(limit, 0)) ? n : 1);
     std::vector<Ref<Object>> pushed{pushItem};

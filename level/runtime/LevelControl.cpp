@@ -15,6 +15,7 @@
 #include "level/progress/Purchase.h"
 #include "level/queries/LevelUtils.h"
 #include "level/runtime/SceneParams.h"
+#include "missions/doors/DoorLocker.h"
 
 #include <string>
 
@@ -29,6 +30,7 @@ COMPONENT(LevelControl, Component) {
     FIELD(spawnerSearchRadius);
     FIELD(spawnersStoreCount);
     FIELD(debugObjective);
+    FIELD(lockerArray);
     MESSAGE(SetLockersActive);
     MESSAGE(SetLockersInactive);
     MESSAGE(RevealCurrentSector);

@@ -3,6 +3,7 @@
 #include "characters/ai/CharacterAI.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/ui/Text.h"
 #include "level/gui/InGameGUI.h"
 #include "level/progress/CharInfo.h"
 #include "level/progress/Purchase.h"
@@ -32,24 +33,25 @@ void LevelControl::AddGlobalExp(int expData) {
         }
         member.exp = gained - member.goal;
         member.lvl += 1;
-        auto* ai = i < characterTeam.size() && characterTeam[i] ? characterTeam[i]->GetComponent<CharacterAI>() : nullptr;
+        auto* ai =
+            i < characterTeam.size() && characterTeam[i] ? characterTeam[i]->GetComponent<CharacterAI>() : nullptr;
         member.goal = CharInfo::GetNextGlobalXpGoal(ai ? ai->botId : 0, member.lvl);
         if (gui && i < gui->charNames.size())
-            gui->MakeWaveMessage(GetTranslate::ByCode(gui->charNames[i]) + " " + GetTranslate::ByCode(kLevelUpCode),
-                                 kLevelUpBanner);
+            InGameGUI::MakeWaveMessage(
+                GetTranslate::ByCode(gui->charNames[i]) + " " + GetTranslate::ByCode(kLevelUpCode), kLevelUpBanner);
     }
     if (!gui || currentCharacterId < 0 || currentCharacterId >= int(teamExp.size())) return;
     const MemberExp& controlled = teamExp[currentCharacterId];
     gui->UpdateExpBar(controlled.exp, controlled.goal);
-    gui->SetPlayerExpText("LVL: " + std::to_string(controlled.lvl));
+    if (gui->playerExp) gui->playerExp->SetText("LVL: " + std::to_string(controlled.lvl));
 }
 
 void LevelControl::AddPurData(Vec3 data) {
     purData += data * globalExpMult;
     if (globalExpMult <= 0) return;
-    std::string text = "*" + FormatFloat(data.x) + " ";
-    if (data.y > 0) text += "+ $" + FormatFloat(data.y);
-    if (gameGui.get()) gameGui.get()->ArenaMessage(text);
+    std::string text = "*" + text::FormatFloat(data.x) + " ";
+    if (data.y > 0) text += "+ $" + text::FormatFloat(data.y);
+    InGameGUI::ArenaMessage(text);
 }
 
 void LevelControl::SaveExpData() {
