@@ -2,15 +2,15 @@
 // (layer Level), active or not, so that it covers every sector.
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/detail/NavCore.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
 
 namespace eng {
 namespace {
 
-/// The level's triangles until the physics service offers them:
-/// Physics::GatherStaticTriangles(Layers::Mask(Layers::kLevel)).
-std::vector<Vec3> GatherLevelTriangles() { return {}; }
+/// The level's static colliders, as triangles.
+std::vector<Vec3> GatherLevelTriangles() { return Physics::GatherStaticTriangles(Layers::Mask(Layers::kLevel)); }
 
 NavMesh::TriangleSource& LevelTriangleSource() {
     static NavMesh::TriangleSource source = GatherLevelTriangles;

@@ -308,8 +308,8 @@ private:
     void ShowMenuCursor(bool confined);
     void HideMenuCursor();
     static void SetAlpha(Image* image, float alpha);
-    void AddPointer(std::vector<Ref<ObjectiveScreenPointer>>& list, const char* templatePath,
-                    const std::string& pName, Object* target);
+    void AddPointer(std::vector<Ref<ObjectiveScreenPointer>>& list, const char* templatePath, const std::string& pName,
+                    Object* target);
     int RemovePointer(std::vector<Ref<ObjectiveScreenPointer>>& list, const std::string& pName);
     void CleanPointers(std::vector<Ref<ObjectiveScreenPointer>>& list);
     Object* FindUnderGlobal(const char* path) const;

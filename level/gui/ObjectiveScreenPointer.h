@@ -21,7 +21,7 @@ namespace game {
 /// shows the distance in whole metres.
 class ObjectiveScreenPointer : public Component {
 public:
-    static constexpr float kFadeAngle = 150;  // degrees off the view where it vanishes
+    static constexpr float kFadeAngle = 150;     // degrees off the view where it vanishes
     static constexpr float kEdgeMargin = 0.03f;  // of the screen width
 
     Ref<Text> distance;

@@ -29,7 +29,10 @@ public:
     float currentVolume = 0;  // the source's volume when the running fade began
     Timer volumePanTimer;
     float volumePanTime = 0;
-    Action currentAction;  // Wait, PanVolumeDown or PanVolumeUp; Wait when none is set
+    /// The step run every frame: Wait, PanVolumeDown or PanVolumeUp.
+    Action currentAction;
+
+    MusicPlayer();
     static inline ClassWide<AudioClipPtr> levelMusic{};
     static inline ClassWide<AudioClipPtr> actionMusic{};
 
