@@ -4,8 +4,8 @@
 
 #include "characters/ai/CharacterAI.h"
 #include "characters/controls/VantarGamepad.h"
-#include "characters/damage/PlayerDamageReciever.h"
-#include "characters/motion/MotorMotionInput.h"
+#include "characters/member/PlayerDamageReciever.h"
+#include "characters/member/MotorMotionInput.h"
 #include "characters/weapons/ProtoWeapon.h"
 #include "characters/weapons/WeaponController.h"
 #include "engine/animation/Animation.h"

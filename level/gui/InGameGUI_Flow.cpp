@@ -1,7 +1,7 @@
 // The pause menu and its pages, bullet time, the black-screen fades, the skip
 // button and the ways out of a level.
 #include "characters/controls/VantarGamepad.h"
-#include "characters/motion/MotorMotionInput.h"
+#include "characters/member/MotorMotionInput.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"

@@ -2,8 +2,8 @@
 // boss bar, arena banners, on-screen pointers) and the settings the GUI
 // applies when a scene starts.
 #include "characters/controls/VantarGamepad.h"
-#include "characters/motion/MotorMotionInput.h"
-#include "characters/state/PlayerStateMachine.h"
+#include "characters/member/MotorMotionInput.h"
+#include "characters/member/PlayerStateMachine.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
