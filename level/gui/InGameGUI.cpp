@@ -290,7 +290,8 @@ void InGameGUI::UpdateGuiByPlayer(int slot) {
     if (!member) return;
     auto* weapons = member->GetComponent<WeaponController>();
     if (weapons && weapons->currentWeapon >= 0 && weapons->currentWeapon < static_cast<int>(weapons->weapons.size())) {
-        if (ProtoWeapon* weapon = weapons->weapons[weapons->currentWeapon].Get()) {
+        Object* held = weapons->weapons[weapons->currentWeapon].Get();
+        if (ProtoWeapon* weapon = held ? held->GetComponent<ProtoWeapon>() : nullptr) {
             SetNewWeaponIcon(weapon->weaponIcon);
             weapon->UpdateBulletGui();
         }
