@@ -13,6 +13,8 @@ if(sdl2_options)
     list(REMOVE_ITEM sdl2_options -D_REENTRANT)
     set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl2_options}")
 endif()
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

@@ -197,6 +197,27 @@ bool FieldTypeFor<Quat>::Parse(void* value, std::string_view text) const {
     return true;
 }
 
+// Colours are [r, g, b] or [r, g, b, a]; alpha defaults to 1.
+void FieldTypeFor<Color>::Read(void* value, const Node& node, ReadContext& context) const {
+    auto& color = *static_cast<Color*>(value);
+    if (node.kind != Node::Kind::Sequence || (node.items.size() != 3 && node.items.size() != 4)) {
+        context.Error(node, "expected a colour as a list of 3 or 4 numbers");
+        return;
+    }
+    float channels[4] = {0, 0, 0, 1};
+    for (size_t i = 0; i < node.items.size(); ++i) ReadNumber<float>(&channels[i], node.items[i], context, "a number");
+    color = {channels[0], channels[1], channels[2], channels[3]};
+}
+std::string FieldTypeFor<Color>::Describe(const void* value) const {
+    return DescribeVector<4>(&static_cast<const Color*>(value)->r);
+}
+bool FieldTypeFor<Color>::Parse(void* value, std::string_view text) const {
+    float channels[4];
+    if (!ParseVector<4>(channels, text)) return false;
+    *static_cast<Color*>(value) = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
 // -------------------------------------------------------------- references
 
 Object* ResolveObjectPath(Object* base, std::string_view path) {

@@ -38,6 +38,7 @@ KV_SCALAR_FIELD(Vec2, "vector2")
 KV_SCALAR_FIELD(Vec3, "vector3")
 KV_SCALAR_FIELD(Vec4, "vector4")
 KV_SCALAR_FIELD(Quat, "rotation")
+KV_SCALAR_FIELD(Color, "colour")
 #undef KV_SCALAR_FIELD
 
 // ------------------------------------------------------------- references
