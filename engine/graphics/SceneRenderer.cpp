@@ -240,6 +240,11 @@ void DrawScene(Camera& camera) {
             items.push_back({r, r.material->renderQueue(), distance, sortingOrder, int(lightSets.size() - 1)});
         requests.clear();
     };
+    // Batches first: a member that moved leaves its batch here and draws alone below.
+    StaticBatcher::Collect(camera, frustum, [&](const Bounds& bounds, int layer, std::vector<DrawRequest>& batch) {
+        requests = std::move(batch);
+        add(bounds, layer, 0);
+    });
     for (Renderer* renderer : Renderer::All()) {
         if (renderer->batched || renderer->lodHidden) continue;
         int layer = renderer->object().layer;
@@ -250,10 +255,6 @@ void DrawScene(Camera& camera) {
         renderer->CollectDraws(camera, requests);
         add(bounds, layer, renderer->sortingOrder);
     }
-    StaticBatcher::Collect(camera, frustum, [&](const Bounds& bounds, int layer, std::vector<DrawRequest>& batch) {
-        requests = std::move(batch);
-        add(bounds, layer, 0);
-    });
     // Opaque front to back (the depth test then skips hidden pixels),
     // transparent back to front.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
