@@ -49,6 +49,6 @@ struct AssetFieldType : FieldType {
 
 /// Makes std::shared_ptr<Type> a field that scene data fills by resource path.
 /// Write it in the header that declares Type, so every user sees it.
-#define KV_ASSET_FIELD(Type)                                                  \
-    template <>                                                               \
+#define KV_ASSET_FIELD(Type) \
+    template <>              \
     struct eng::FieldTypeFor<std::shared_ptr<Type>> : eng::AssetFieldType<Type> {}

@@ -47,8 +47,10 @@ void AddTriangle(const Vec3 p[3], const Vec3 c[3]) {
     Vec2 a(p[0].x, p[0].z), b(p[1].x, p[1].z), d(p[2].x, p[2].z);
     float area = (b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y);
     if (std::abs(area) < 1e-6f) return;
-    int x0 = int(std::floor(std::min({a.x, b.x, d.x}) / kCell)), x1 = int(std::floor(std::max({a.x, b.x, d.x}) / kCell));
-    int z0 = int(std::floor(std::min({a.y, b.y, d.y}) / kCell)), z1 = int(std::floor(std::max({a.y, b.y, d.y}) / kCell));
+    int x0 = int(std::floor(std::min({a.x, b.x, d.x}) / kCell)),
+        x1 = int(std::floor(std::max({a.x, b.x, d.x}) / kCell));
+    int z0 = int(std::floor(std::min({a.y, b.y, d.y}) / kCell)),
+        z1 = int(std::floor(std::max({a.y, b.y, d.y}) / kCell));
     for (int x = x0; x <= x1; ++x) {
         for (int z = z0; z <= z1; ++z) {
             Vec2 q((x + 0.5f) * kCell, (z + 0.5f) * kCell);

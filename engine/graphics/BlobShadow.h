@@ -14,7 +14,7 @@ class Object;
 
 class BlobShadow : public Renderer {
 public:
-    float radius = 0.6f;   // metres
+    float radius = 0.6f;    // metres
     float opacity = 0.55f;  // darkness at the centre, 0..1
     /// Lifts the disc off the floor against flicker, metres.
     float lift = 0.03f;

@@ -56,8 +56,8 @@ std::vector<Camera*> Camera::allCameras() {
 // ------------------------------------------------------------ sizes, matrices
 
 Rect Camera::pixelRect() const {
-    glm::ivec2 size = targetTexture ? glm::ivec2(targetTexture->width(), targetTexture->height())
-                                    : Graphics::ScreenSize();
+    glm::ivec2 size =
+        targetTexture ? glm::ivec2(targetTexture->width(), targetTexture->height()) : Graphics::ScreenSize();
     Rect r = rect;
     float x0 = math::Clamp01(r.x), y0 = math::Clamp01(r.y);
     float x1 = math::Clamp01(r.x + r.width), y1 = math::Clamp01(r.y + r.height);
@@ -139,8 +139,7 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
 Frustum Frustum::FromMatrix(const Mat4& m) {
     auto row = [&m](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
     Frustum f;
-    f.planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1),
-                row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    f.planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
     for (auto& p : f.planes) {
         float length = glm::length(Vec3(p));
         if (length > 0) p /= length;

@@ -27,7 +27,8 @@ Draw2D::Batch& BatchFor(const std::shared_ptr<Texture>& texture) {
     Rect clip = clipped ? s.clips.back() : Rect{};
     if (!s.batches.empty()) {
         auto& last = s.batches.back();
-        if (last.layer == s.layer && last.texture == texture && last.clipped == clipped && (!clipped || last.clip == clip))
+        if (last.layer == s.layer && last.texture == texture && last.clipped == clipped &&
+            (!clipped || last.clip == clip))
             return last;
     }
     s.batches.push_back({s.layer, clip, clipped, texture, {}});

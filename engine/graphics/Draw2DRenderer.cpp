@@ -30,11 +30,13 @@ Buffers& GetBuffers() {
         glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
         constexpr GLsizei kStride = sizeof(Vertex2D);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride,
+                              reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
         glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, kStride,
+                              reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
     }
     return b;
 }

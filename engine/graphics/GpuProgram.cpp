@@ -18,7 +18,7 @@ namespace {
 constexpr int kMaxPointLightsInShader = 4;
 
 /// Attribute slots match the mesh upload's.
-constexpr const char* kAttributes[] = {"kv_Position", "kv_Normal", "kv_UV0", "kv_UV1",
+constexpr const char* kAttributes[] = {"kv_Position", "kv_Normal", "kv_UV0",    "kv_UV1",
                                        "kv_Color",    "kv_Joints", "kv_Weights"};
 
 constexpr std::pair<std::string_view, EngineUniform> kEngineUniforms[] = {
@@ -47,8 +47,7 @@ constexpr std::pair<std::string_view, EngineUniform> kEngineUniforms[] = {
 std::string Preamble(const ShaderPass& pass, bool skinned, bool vertex) {
     std::string out = "#version 300 es\n";
     out += vertex ? "#define VERTEX 1\n" : "#define FRAGMENT 1\n";
-    out += fmt::format("#define KV_MAX_BONES {}\n#define KV_MAX_POINT_LIGHTS {}\n",
-                       kMaxBones, kMaxPointLightsInShader);
+    out += fmt::format("#define KV_MAX_BONES {}\n#define KV_MAX_POINT_LIGHTS {}\n", kMaxBones, kMaxPointLightsInShader);
     if (skinned) out += "#define SKINNED 1\n";
     for (auto& d : pass.defines) out += "#define " + d + " 1\n";
     // Medium precision halves the speed of a software rasteriser and bands the fog.
@@ -112,17 +111,18 @@ std::shared_ptr<GpuProgram> GpuProgram::Build(const std::string& shaderName, int
                                               bool skinned) {
     if (!gpu::Context()) return nullptr;
     std::string log;
-    GLuint vs = Compile(GL_VERTEX_SHADER, Preamble(pass, skinned, true) + pass.source, log);
-    if (!vs) {
-        Log::Error("Shader '{}' pass {} ({}): the vertex stage does not compile: {}", shaderName, passIndex,
-                   pass.sourceName, log);
-        return nullptr;
-    }
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, Preamble(pass, skinned, false) + pass.source, log);
+    auto compile = [&](GLenum stage, bool vertex) -> GLuint {
+        GLuint shader = Compile(stage, Preamble(pass, skinned, vertex) + pass.source, log);
+        if (!shader)
+            Log::Error("Shader '{}' pass {} ({}): the {} stage does not compile: {}", shaderName, passIndex,
+                       pass.sourceName, vertex ? "vertex" : "fragment", log);
+        return shader;
+    };
+    GLuint vs = compile(GL_VERTEX_SHADER, true);
+    if (!vs) return nullptr;
+    GLuint fs = compile(GL_FRAGMENT_SHADER, false);
     if (!fs) {
         glDeleteShader(vs);
-        Log::Error("Shader '{}' pass {} ({}): the fragment stage does not compile: {}", shaderName, passIndex,
-                   pass.sourceName, log);
         return nullptr;
     }
     GLuint name = glCreateProgram();

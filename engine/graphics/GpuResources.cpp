@@ -25,7 +25,8 @@ struct GlFormat {
 
 GlFormat FormatOf(const Texture& texture) {
     switch (texture.format()) {
-        case TextureFormat::RGBA8: return {texture.srgb ? GLenum(GL_SRGB8_ALPHA8) : GLenum(GL_RGBA8), GL_RGBA, GL_UNSIGNED_BYTE, 4};
+        case TextureFormat::RGBA8:
+            return {texture.srgb ? GLenum(GL_SRGB8_ALPHA8) : GLenum(GL_RGBA8), GL_RGBA, GL_UNSIGNED_BYTE, 4};
         case TextureFormat::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1};
         case TextureFormat::RGBA16F: return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, 8};
         case TextureFormat::R16F: return {GL_R16F, GL_RED, GL_HALF_FLOAT, 2};
@@ -144,8 +145,8 @@ void UploadMesh(const Mesh& mesh) {
     bool hasColors = mesh.colors.size() == n, skinned = mesh.IsSkinned() && mesh.boneWeights.size() == n;
     // Interleaved, with only the attributes the mesh has; the others read the
     // constant values set once per context.
-    size_t stride = 12 + (hasNormals ? 12 : 0) + (hasUv ? 8 : 0) + (hasUv2 ? 8 : 0) + (hasColors ? 16 : 0) +
-                    (skinned ? 4 + 16 : 0);
+    size_t stride =
+        12 + (hasNormals ? 12 : 0) + (hasUv ? 8 : 0) + (hasUv2 ? 8 : 0) + (hasColors ? 16 : 0) + (skinned ? 4 + 16 : 0);
     std::vector<uint8_t> data(stride * n);
     for (size_t i = 0; i < n; ++i) {
         uint8_t* p = &data[stride * i];
@@ -220,7 +221,8 @@ void DrawSubMesh(const Mesh& mesh, int subMesh) {
 
 void DrawIndices(uint32_t firstIndex, uint32_t indexCount) {
     if (indexCount == 0) return;
-    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, reinterpret_cast<const void*>(size_t(firstIndex) * 4));
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(size_t(firstIndex) * 4));
 }
 
 void DeleteMesh(const Mesh& mesh) {

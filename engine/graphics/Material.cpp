@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/YamlNumbers.h"
 #include "engine/yaml/Yaml.h"
 
 namespace eng {
@@ -12,20 +13,10 @@ namespace {
 
 const char* const kFallbackShader = "Standard";
 
-bool ReadNumber(const Node& node, float& out) {
-    if (node.AsFloat(out)) return true;
-    int i = 0;
-    if (!node.AsInt(i)) return false;
-    out = float(i);
-    return true;
-}
-
+/// Colours and vectors of two to four numbers; a missing w is `defaultW`.
 bool ReadVector(const Node& node, Vec4& out, float defaultW) {
     out = Vec4(0, 0, 0, defaultW);
-    if (!node.IsSequence() || node.items.size() < 2 || node.items.size() > 4) return false;
-    for (size_t i = 0; i < node.items.size(); ++i)
-        if (!ReadNumber(node.items[i], out[int(i)])) return false;
-    return true;
+    return ReadYamlVector(node, out, 2);
 }
 
 std::shared_ptr<Shader> ShaderOrFallback(std::shared_ptr<Shader> shader) {
@@ -48,8 +39,12 @@ std::shared_ptr<Material> Material::Copy() const { return std::make_shared<Mater
 
 void Material::SetShader(std::shared_ptr<Shader> shader) { shader_ = ShaderOrFallback(std::move(shader)); }
 
-void Material::SetFloat(std::string_view p, float v) { values_.Set(ShaderIds::Of(p), PropertyType::Float, Vec4(v, 0, 0, 0)); }
-void Material::SetColor(std::string_view p, const Color& c) { values_.Set(ShaderIds::Of(p), PropertyType::Color, c.ToVec4()); }
+void Material::SetFloat(std::string_view p, float v) {
+    values_.Set(ShaderIds::Of(p), PropertyType::Float, Vec4(v, 0, 0, 0));
+}
+void Material::SetColor(std::string_view p, const Color& c) {
+    values_.Set(ShaderIds::Of(p), PropertyType::Color, c.ToVec4());
+}
 void Material::SetVector(std::string_view p, const Vec4& v) { values_.Set(ShaderIds::Of(p), PropertyType::Vector, v); }
 void Material::SetTexture(std::string_view p, std::shared_ptr<Texture> t) {
     values_.SetTexture(ShaderIds::Of(p), std::move(t));
@@ -92,7 +87,8 @@ std::shared_ptr<Material> Material::Parse(std::string_view text, const std::stri
     std::shared_ptr<Shader> shader;
     if (const Node* s = root->Find("shader")) {
         shader = Shader::Find(s->scalar);
-        if (!shader) Log::Error("{}: material '{}': no shader '{}'; using {}", s->Where(), name, s->scalar, kFallbackShader);
+        if (!shader)
+            Log::Error("{}: material '{}': no shader '{}'; using {}", s->Where(), name, s->scalar, kFallbackShader);
     }
     auto material = std::make_shared<Material>(shader);
     material->name = name;
@@ -101,38 +97,50 @@ std::shared_ptr<Material> Material::Parse(std::string_view text, const std::stri
     };
     if (const Node* c = root->Find("color")) {
         Vec4 v;
-        if (ReadVector(*c, v, 1)) material->SetColor(Color::FromVec4(v));
-        else bad(*c, "color is a list of 3 or 4 numbers");
+        if (ReadVector(*c, v, 1))
+            material->SetColor(Color::FromVec4(v));
+        else
+            bad(*c, "color is a list of 3 or 4 numbers");
     }
     if (const Node* t = root->Find("texture")) {
-        if (auto texture = Resources::Load<Texture>(t->scalar)) material->SetMainTexture(texture);
-        else bad(*t, "no picture '" + t->scalar + "'");
+        if (auto texture = Resources::Load<Texture>(t->scalar))
+            material->SetMainTexture(texture);
+        else
+            bad(*t, "no picture '" + t->scalar + "'");
     }
     if (const Node* textures = root->Find("textures")) {
         for (auto& [key, value] : textures->entries) {
-            if (auto texture = Resources::Load<Texture>(value.scalar)) material->SetTexture(key.scalar, texture);
-            else bad(value, "no picture '" + value.scalar + "' for " + key.scalar);
+            if (auto texture = Resources::Load<Texture>(value.scalar))
+                material->SetTexture(key.scalar, texture);
+            else
+                bad(value, "no picture '" + value.scalar + "' for " + key.scalar);
         }
     }
     if (const Node* floats = root->Find("floats")) {
         for (auto& [key, value] : floats->entries) {
             float f = 0;
-            if (ReadNumber(value, f)) material->SetFloat(key.scalar, f);
-            else bad(value, key.scalar + " is a number");
+            if (ReadYamlNumber(value, f))
+                material->SetFloat(key.scalar, f);
+            else
+                bad(value, key.scalar + " is a number");
         }
     }
     if (const Node* colors = root->Find("colors")) {
         for (auto& [key, value] : colors->entries) {
             Vec4 v;
-            if (ReadVector(value, v, 1)) material->SetColor(key.scalar, Color::FromVec4(v));
-            else bad(value, key.scalar + " is a colour of 3 or 4 numbers");
+            if (ReadVector(value, v, 1))
+                material->SetColor(key.scalar, Color::FromVec4(v));
+            else
+                bad(value, key.scalar + " is a colour of 3 or 4 numbers");
         }
     }
     if (const Node* vectors = root->Find("vectors")) {
         for (auto& [key, value] : vectors->entries) {
             Vec4 v;
-            if (ReadVector(value, v, 0)) material->SetVector(key.scalar, v);
-            else bad(value, key.scalar + " is a list of 2 to 4 numbers");
+            if (ReadVector(value, v, 0))
+                material->SetVector(key.scalar, v);
+            else
+                bad(value, key.scalar + " is a list of 2 to 4 numbers");
         }
     }
     if (const Node* t = root->Find("transparent")) {
@@ -141,8 +149,10 @@ std::shared_ptr<Material> Material::Parse(std::string_view text, const std::stri
     }
     if (const Node* q = root->Find("renderQueue")) {
         int queue = 0;
-        if (q->AsInt(queue)) material->SetRenderQueue(queue);
-        else bad(*q, "renderQueue is a whole number");
+        if (q->AsInt(queue))
+            material->SetRenderQueue(queue);
+        else
+            bad(*q, "renderQueue is a whole number");
     }
     return material;
 }

@@ -124,7 +124,8 @@ std::shared_ptr<Mesh> Mesh::FromModelData(const ModelAsset& model, int meshIndex
     if (data.skin >= 0 && data.skin < int(model.skins.size())) {
         const SkinData& skin = model.skins[size_t(data.skin)];
         for (int node : skin.bones)
-            mesh->boneNames.push_back(node >= 0 && node < int(model.nodes.size()) ? model.nodes[size_t(node)].name : "");
+            mesh->boneNames.push_back(node >= 0 && node < int(model.nodes.size()) ? model.nodes[size_t(node)].name
+                                                                                  : "");
         mesh->bindPoses = skin.inverseBindPoses;
         mesh->bindPoses.resize(mesh->boneNames.size(), Mat4(1));
         mesh->boneIndices = data.joints;

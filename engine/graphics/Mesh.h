@@ -67,7 +67,11 @@ public:
     void RecalculateNormals();
 
     /// Call after changing the arrays, so the renderer uploads them again.
-    void MarkChanged() { ++version_; boneReach_.clear(); if (!boundsFixed_) boundsStale_ = true; }
+    void MarkChanged() {
+        ++version_;
+        boneReach_.clear();
+        if (!boundsFixed_) boundsStale_ = true;
+    }
     uint64_t version() const { return version_; }
     /// The model material this mesh was made with (-1: none), for renderers without materials.
     int modelMaterial = -1;

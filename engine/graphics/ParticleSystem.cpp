@@ -76,14 +76,32 @@ std::shared_ptr<Material> DefaultMaterial() {
 ParticleSystem::ParticleSystem() = default;
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Renderer(other),
-      duration(other.duration), loop(other.loop), playOnAwake(other.playOnAwake), startDelay(other.startDelay),
-      startLifetime(other.startLifetime), startSpeed(other.startSpeed), startSize(other.startSize),
-      startRotation(other.startRotation), rotationSpeed(other.rotationSpeed), startColor(other.startColor),
-      startColor2(other.startColor2), gravityModifier(other.gravityModifier), drag(other.drag),
-      rateOverTime(other.rateOverTime), bursts(other.bursts), maxParticles(other.maxParticles), shape(other.shape),
-      shapeRadius(other.shapeRadius), shapeAngle(other.shapeAngle), boxSize(other.boxSize),
-      simulationSpace(other.simulationSpace), sizeOverLife(other.sizeOverLife), colorOverLife(other.colorOverLife),
-      renderMode(other.renderMode), lengthScale(other.lengthScale), stopAction(other.stopAction) {}
+      duration(other.duration),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake),
+      startDelay(other.startDelay),
+      startLifetime(other.startLifetime),
+      startSpeed(other.startSpeed),
+      startSize(other.startSize),
+      startRotation(other.startRotation),
+      rotationSpeed(other.rotationSpeed),
+      startColor(other.startColor),
+      startColor2(other.startColor2),
+      gravityModifier(other.gravityModifier),
+      drag(other.drag),
+      rateOverTime(other.rateOverTime),
+      bursts(other.bursts),
+      maxParticles(other.maxParticles),
+      shape(other.shape),
+      shapeRadius(other.shapeRadius),
+      shapeAngle(other.shapeAngle),
+      boxSize(other.boxSize),
+      simulationSpace(other.simulationSpace),
+      sizeOverLife(other.sizeOverLife),
+      colorOverLife(other.colorOverLife),
+      renderMode(other.renderMode),
+      lengthScale(other.lengthScale),
+      stopAction(other.stopAction) {}
 ParticleSystem::~ParticleSystem() = default;
 
 void ParticleSystem::OnEnable() {
@@ -94,7 +112,6 @@ void ParticleSystem::OnEnable() {
         Play();
     }
 }
-
 
 std::vector<ParticleSystem*> ParticleSystem::Children() const {
     std::vector<ParticleSystem*> out;
@@ -224,7 +241,8 @@ void ParticleSystem::Simulate(float dt) {
                 from = cycleEnd;
                 nextBurst_ = 0;
             }
-            float emitTime = loop ? (now - std::max(before, 0.0f)) : std::max(0.0f, std::min(now, length) - std::max(before, 0.0f));
+            float emitTime =
+                loop ? (now - std::max(before, 0.0f)) : std::max(0.0f, std::min(now, length) - std::max(before, 0.0f));
             emitCarry_ += rateOverTime * fraction * emitTime;
             int whole = int(emitCarry_);
             emitCarry_ -= float(whole);

@@ -110,8 +110,8 @@ private:
     std::vector<Particle> particles_;
     bool playing_ = false;
     bool started_ = false;
-    float time_ = 0;          // seconds since Play, delay included
-    float emitCarry_ = 0;     // fraction of a particle owed by the rate
+    float time_ = 0;       // seconds since Play, delay included
+    float emitCarry_ = 0;  // fraction of a particle owed by the rate
     size_t nextBurst_ = 0;
     bool finished_ = false;
     std::shared_ptr<Mesh> mesh_;

@@ -34,7 +34,9 @@ const Level& Current() { return kLevelTable[size_t(gLevel.get())]; }
 
 int QualitySettings::level() { return gLevel; }
 void QualitySettings::SetQualityLevel(int level) { gLevel = math::Clamp(level, 0, kLevels - 1); }
-const char* QualitySettings::LevelName(int level) { return kLevelTable[size_t(math::Clamp(level, 0, kLevels - 1))].name; }
+const char* QualitySettings::LevelName(int level) {
+    return kLevelTable[size_t(math::Clamp(level, 0, kLevels - 1))].name;
+}
 int QualitySettings::pixelLightCount() { return Current().pixelLights; }
 float QualitySettings::lodBias() { return Current().lodBias; }
 float QualitySettings::particleFraction() { return Current().particles; }

@@ -26,8 +26,7 @@ Bounds TransformBounds(const Bounds& local, const Mat4& m) {
     Vec3 centre = math::TransformPoint(m, local.Center());
     Vec3 half = local.Size() * 0.5f;
     Vec3 extent{0};
-    for (int axis = 0; axis < 3; ++axis)
-        extent += glm::abs(Vec3(m[axis])) * half[axis];
+    for (int axis = 0; axis < 3; ++axis) extent += glm::abs(Vec3(m[axis])) * half[axis];
     return {centre - extent, centre + extent};
 }
 

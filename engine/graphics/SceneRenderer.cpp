@@ -75,15 +75,17 @@ void SetFog(View& view) {
         view.fogParams = Vec4(0);
         return;
     }
-    float mode = RenderSettings::fogMode == FogMode::Linear ? 1.0f
+    float mode = RenderSettings::fogMode == FogMode::Linear        ? 1.0f
                  : RenderSettings::fogMode == FogMode::Exponential ? 2.0f
-                                                                    : 3.0f;
+                                                                   : 3.0f;
     view.fogParams = {RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fogDensity,
                       mode};
     view.fogColor = LinearRgb(RenderSettings::fogColor);
 }
 
-float DistanceToBox(const Vec3& p, const Bounds& b) { return glm::length(glm::max(glm::max(b.min - p, p - b.max), Vec3(0))); }
+float DistanceToBox(const Vec3& p, const Bounds& b) {
+    return glm::length(glm::max(glm::max(b.min - p, p - b.max), Vec3(0)));
+}
 
 /// The point lights that reach a box, strongest first, at most the quality's count.
 LightSet LightsFor(const Bounds& bounds, bool baked, int layerBit) {
@@ -99,7 +101,8 @@ LightSet LightsFor(const Bounds& bounds, bool baked, int layerBit) {
     std::array<Candidate, QualitySettings::kMaxPointLights> best{};
     int limit = std::min(QualitySettings::pixelLightCount(), QualitySettings::kMaxPointLights);
     for (Light* light : Light::All()) {
-        if (light->type == LightType::Directional || light->intensity <= 0 || !(light->cullingMask & layerBit)) continue;
+        if (light->type == LightType::Directional || light->intensity <= 0 || !(light->cullingMask & layerBit))
+            continue;
         Vec3 p = light->object().position();
         float d = DistanceToBox(p, bounds);
         if (d >= light->range) continue;
@@ -123,12 +126,14 @@ LightSet LightsFor(const Bounds& bounds, bool baked, int layerBit) {
 
 void SendObjectUniforms(GpuProgram& program, const DrawRequest& r, const LightSet& lights) {
     if (program.Has(EngineUniform::ObjectToWorld))
-        glUniformMatrix4fv(program.Location(EngineUniform::ObjectToWorld), 1, GL_FALSE, glm::value_ptr(r.objectToWorld));
+        glUniformMatrix4fv(program.Location(EngineUniform::ObjectToWorld), 1, GL_FALSE,
+                           glm::value_ptr(r.objectToWorld));
     if (program.Has(EngineUniform::NormalMatrix)) {
         glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(r.objectToWorld)));
         glUniformMatrix3fv(program.Location(EngineUniform::NormalMatrix), 1, GL_FALSE, glm::value_ptr(normal));
     }
-    if (program.Has(EngineUniform::Ambient)) glUniform3fv(program.Location(EngineUniform::Ambient), 1, &lights.ambient[0]);
+    if (program.Has(EngineUniform::Ambient))
+        glUniform3fv(program.Location(EngineUniform::Ambient), 1, &lights.ambient[0]);
     if (program.Has(EngineUniform::Baked)) glUniform1f(program.Location(EngineUniform::Baked), r.baked ? 1.0f : 0.0f);
     if (program.Has(EngineUniform::PointCount)) glUniform1i(program.Location(EngineUniform::PointCount), lights.count);
     if (lights.count > 0) {
@@ -160,8 +165,10 @@ void DrawItem(const Item& item, const LightSet& lights, GpuProgram*& current) {
         gpu::ApplyPassState(passes[p]);
         if (!gpu::BindMesh(*r.mesh)) return;
         uint32_t count = r.indexCount ? r.indexCount : r.mesh->GetSubMesh(r.subMesh).indexCount;
-        if (r.indexCount) gpu::DrawIndices(r.firstIndex, r.indexCount);
-        else gpu::DrawSubMesh(*r.mesh, r.subMesh);
+        if (r.indexCount)
+            gpu::DrawIndices(r.firstIndex, r.indexCount);
+        else
+            gpu::DrawSubMesh(*r.mesh, r.subMesh);
         ++Stats().drawCalls;
         Stats().triangles += int(count / 3);
     }
@@ -299,15 +306,18 @@ void RunCommandLists(Camera& camera, CameraEvent event, RenderTexture& target) {
         for (auto& command : list->commands()) {
             switch (command.kind) {
                 case CommandList::Command::Kind::Blit: {
-                    Texture* source = command.source.kind == BlitSource::Kind::CameraTarget
-                                          ? &target
-                                          : command.source.texture.get();
+                    Texture* source =
+                        command.source.kind == BlitSource::Kind::CameraTarget ? &target : command.source.texture.get();
                     if (command.destination.get() == source) continue;  // a copy onto itself reads what it writes
                     Blit(source, command.destination.get(), command.material.get(), command.pass, false);
                     break;
                 }
-                case CommandList::Command::Kind::GlobalTexture: Shader::SetGlobalTexture(command.name, command.texture); break;
-                case CommandList::Command::Kind::GlobalFloat: Shader::SetGlobalFloat(command.name, command.value); break;
+                case CommandList::Command::Kind::GlobalTexture:
+                    Shader::SetGlobalTexture(command.name, command.texture);
+                    break;
+                case CommandList::Command::Kind::GlobalFloat:
+                    Shader::SetGlobalFloat(command.name, command.value);
+                    break;
             }
         }
     }
@@ -429,8 +439,7 @@ void Blit(Texture* source, RenderTexture* destination, Material* material, int p
         gpu::DrawFullscreenTriangle();
         ++Stats().drawCalls;
     }
-    if (pass >= int(passes.size()))
-        Log::Error("Blit: shader '{}' has no pass {}", shader->name, pass);
+    if (pass >= int(passes.size())) Log::Error("Blit: shader '{}' has no pass {}", shader->name, pass);
 }
 
 }  // namespace eng::render

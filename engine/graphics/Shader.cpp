@@ -5,6 +5,7 @@
 #include "engine/graphics/GpuProgram.h"
 #include "engine/graphics/ShaderValues.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/YamlNumbers.h"
 #include "engine/scene/ClassWide.h"
 #include "engine/yaml/Yaml.h"
 
@@ -58,20 +59,9 @@ constexpr int kDefaultLod = 600;
 constexpr int kMaxIncludeDepth = 8;
 ClassWide<int> gGlobalLod{kDefaultLod};
 
-bool ReadFloat(const Node& node, float& out) {
-    if (node.AsFloat(out)) return true;
-    int i = 0;
-    if (!node.AsInt(i)) return false;
-    out = float(i);
-    return true;
-}
-
 bool ReadNumbers(const Node& node, Vec4& out) {
-    if (node.IsScalar()) return ReadFloat(node, out.x);
-    if (!node.IsSequence() || node.items.empty() || node.items.size() > 4) return false;
-    for (size_t i = 0; i < node.items.size(); ++i)
-        if (!ReadFloat(node.items[i], out[int(i)])) return false;
-    return true;
+    if (node.IsScalar()) return ReadYamlNumber(node, out.x);
+    return ReadYamlVector(node, out, 1);
 }
 
 /// The text of a shader source file below "Shaders/": the resource folder's first, then the engine's own.
@@ -180,7 +170,7 @@ private:
             bool ok = true;
             if (kind.scalar == "float") {
                 p.type = PropertyType::Float;
-                ok = ReadFloat(v, p.value.x);
+                ok = ReadYamlNumber(v, p.value.x);
             } else if (kind.scalar == "color") {
                 p.type = PropertyType::Color;
                 p.value = Vec4(0, 0, 0, 1);

@@ -32,5 +32,4 @@ private:
     uint64_t version_ = 1;
 };
 
-
 }  // namespace eng

@@ -35,7 +35,11 @@ void MapTree(Object* root, std::unordered_map<std::string_view, Object*>& names)
 }  // namespace
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
-    : Renderer(other), model(other.model), mesh(other.mesh), rootBone(other.rootBone), mesh_(other.mesh_),
+    : Renderer(other),
+      model(other.model),
+      mesh(other.mesh),
+      rootBone(other.rootBone),
+      mesh_(other.mesh_),
       resolved_(other.resolved_) {}
 
 std::shared_ptr<Mesh> SkinnedMeshRenderer::sharedMesh() {
@@ -133,8 +137,8 @@ void SkinnedMeshRenderer::CollectDraws(const Camera&, std::vector<DrawRequest>& 
     }
     for (int i = 0; i < m->subMeshCount(); ++i) {
         if (size_t(i) >= materials.size() || !materials[size_t(i)]) continue;
-        out.push_back({m.get(), i, materials[size_t(i)].get(), object().localToWorld(), skinned ? &palette_ : nullptr,
-                       false});
+        out.push_back(
+            {m.get(), i, materials[size_t(i)].get(), object().localToWorld(), skinned ? &palette_ : nullptr, false});
     }
 }
 

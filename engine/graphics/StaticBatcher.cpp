@@ -59,7 +59,8 @@ void Append(Batch& batch, MeshRenderer& renderer, const Mesh& source) {
     size_t n = source.vertices.size();
     for (size_t i = 0; i < n; ++i) {
         mesh.vertices.push_back(math::TransformPoint(m, source.vertices[i]));
-        mesh.normals.push_back(i < source.normals.size() ? math::Normalized(normalMatrix * source.normals[i]) : Vec3(0, 1, 0));
+        mesh.normals.push_back(i < source.normals.size() ? math::Normalized(normalMatrix * source.normals[i])
+                                                         : Vec3(0, 1, 0));
         mesh.uv.push_back(i < source.uv.size() ? source.uv[i] : Vec2(0));
         mesh.uv2.push_back(i < source.uv2.size() ? source.uv2[i] : Vec2(0));
         mesh.colors.push_back(i < source.colors.size() ? source.colors[i] : Color::White());
@@ -68,7 +69,8 @@ void Append(Batch& batch, MeshRenderer& renderer, const Mesh& source) {
     Member member;
     member.renderer = &renderer;
     member.firstIndex = uint32_t(mesh.indices.size());
-    for (uint32_t i = s.firstIndex; i < s.firstIndex + s.indexCount; ++i) mesh.indices.push_back(base + source.indices[i]);
+    for (uint32_t i = s.firstIndex; i < s.firstIndex + s.indexCount; ++i)
+        mesh.indices.push_back(base + source.indices[i]);
     member.indexCount = uint32_t(mesh.indices.size()) - member.firstIndex;
     member.poseStamp = renderer.object().poseStamp();
     member.material = renderer.materials.front().get();
@@ -113,7 +115,8 @@ void Build() {
         Key key{material, renderer->object().layer, int(std::floor(c.x / kCellSize)), int(std::floor(c.z / kCellSize)),
                 mesh->colors.empty() ? 0 : 1};
         auto it = open.find(key);
-        if (it == open.end() || gBatches[it->second].mesh->vertices.size() + mesh->vertices.size() > kMaxBatchVertices) {
+        if (it == open.end() ||
+            gBatches[it->second].mesh->vertices.size() + mesh->vertices.size() > kMaxBatchVertices) {
             Batch batch;
             batch.mesh = std::make_shared<Mesh>();
             batch.mesh->name = "static batch of " + material->name;

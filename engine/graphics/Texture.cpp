@@ -50,8 +50,8 @@ std::shared_ptr<Texture> Texture::CreateGpuOnly(int width, int height, TextureFo
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, const std::string& name) {
     int width = 0, height = 0, channels = 0;
-    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()),
-                                             &width, &height, &channels, 4);
+    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &width,
+                                             &height, &channels, 4);
     if (!decoded) {
         Log::Error("Texture '{}' is no picture that can be read: {}", name, stbi_failure_reason());
         return nullptr;
@@ -75,7 +75,7 @@ std::shared_ptr<Texture> Texture::Builtin(std::string_view name) {
     static std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     static const std::map<std::string, glm::u8vec4, std::less<>> kColours{
-        {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},   {"grey", {128, 128, 128, 255}},
+        {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},      {"grey", {128, 128, 128, 255}},
         {"gray", {128, 128, 128, 255}},  {"bump", {128, 128, 255, 255}}, {"clear", {0, 0, 0, 0}}};
     auto colour = kColours.find(name);
     if (colour == kColours.end()) return Builtin("white");

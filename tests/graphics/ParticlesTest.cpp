@@ -46,7 +46,8 @@ TEST_F(Particles, ABurstPlaysWhenInstantiatedAndTheTemplateDestroysItselfWhenDon
 
 TEST_F(Particles, ARateEmitsOverTheDurationAndAHeldSystemRestartsOnPlay) {
     auto* system = AddSystem(
-        "{duration: 0.5, loop: false, rateOverTime: 20, startLifetime: [10, 10], playOnAwake: false, maxParticles: 100}");
+        "{duration: 0.5, loop: false, rateOverTime: 20, startLifetime: [10, 10], playOnAwake: false, maxParticles: "
+        "100}");
     Frames(10, kFrame);
     EXPECT_EQ(system->particleCount(), 0);
     system->Play();
@@ -60,7 +61,8 @@ TEST_F(Particles, ARateEmitsOverTheDurationAndAHeldSystemRestartsOnPlay) {
     EXPECT_EQ(system->particleCount(), 0);
     EXPECT_TRUE(system->isStopped());
     // A held system that is still playing starts its bursts again.
-    auto* looping = AddSystem("{duration: 1, loop: true, rateOverTime: 0, bursts: [{time: 0, count: 3}], startLifetime: [10, 10]}");
+    auto* looping =
+        AddSystem("{duration: 1, loop: true, rateOverTime: 0, bursts: [{time: 0, count: 3}], startLifetime: [10, 10]}");
     Frames(5, kFrame);
     EXPECT_EQ(looping->particleCount(), 3);
     looping->Play();
