@@ -249,8 +249,9 @@ void main() {
 #endif
 )glsl";
 
-// A copy of _MainTex over the viewport; the window's copy encodes to sRGB
-// when the window does not do it itself.
+// A copy of _MainTex over the viewport. kv_SrgbOutput 1 encodes to sRGB (for
+// a window that does not), -1 decodes (encoded bytes onto a window that
+// encodes them again).
 constexpr std::string_view kBlit = R"glsl(
 #include "Korvath.glsl"
 uniform sampler2D _MainTex;
@@ -268,7 +269,9 @@ void main() {
 in vec2 vUV;
 void main() {
     vec4 c = texture(_MainTex, vUV);
-    kv_FragColor = kv_SrgbOutput > 0.5 ? vec4(kvLinearToSrgb(c.rgb), c.a) : c;
+    if (kv_SrgbOutput > 0.5) c.rgb = kvLinearToSrgb(c.rgb);
+    else if (kv_SrgbOutput < -0.5) c.rgb = kvSrgbToLinear(c.rgb);
+    kv_FragColor = c;
 }
 #endif
 )glsl";

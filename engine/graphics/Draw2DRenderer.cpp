@@ -43,7 +43,7 @@ Buffers& GetBuffers() {
 
 }  // namespace
 
-void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale, bool encodeSrgb) {
+void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale) {
     auto batches = Draw2D::SortedBatches();
     if (batches.empty()) return;
     static std::shared_ptr<Shader> shader = Shader::Find("Hidden/Draw2D");
@@ -64,8 +64,7 @@ void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale, bool encodeSrgb) {
     // Screen pixels from the bottom left onto the output.
     Mat4 projection = glm::ortho(0.0f, float(outputSize.x) / scale.x, 0.0f, float(outputSize.y) / scale.y, -1.0f, 1.0f);
     glUniformMatrix4fv(program->Location(EngineUniform::MatrixP), 1, GL_FALSE, glm::value_ptr(projection));
-    if (program->Has(EngineUniform::SrgbOutput))
-        glUniform1f(program->Location(EngineUniform::SrgbOutput), encodeSrgb ? 1.0f : 0.0f);
+    if (program->Has(EngineUniform::SrgbOutput)) glUniform1f(program->Location(EngineUniform::SrgbOutput), 1.0f);
     gpu::ApplyPassState(pass);
     gpu::Viewport(0, 0, outputSize.x, outputSize.y);
     static const int kCoverage = ShaderIds::Of("_CoverageOnly");

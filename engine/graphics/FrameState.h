@@ -49,10 +49,12 @@ void ReleaseTemporaries();
 
 /// Draws one camera into a target (its own texture or the frame's scene target).
 void RenderCamera(Camera& camera, RenderTexture& target);
-/// Draws the screen-space batches over the output, scaled from screen pixels.
-void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale, bool encodeSrgb);
-/// The copy behind Graphics::Blit, with the choice of sRGB encoding.
-void Blit(Texture* source, RenderTexture* destination, Material* material, int pass, bool encodeSrgb);
+/// Draws the screen-space batches over the output (sRGB bytes), scaled from screen pixels.
+void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale);
+/// What the copy to a target does with sRGB.
+enum class SrgbCopy { Keep, Encode, Decode };
+/// The copy behind Graphics::Blit.
+void Blit(Texture* source, RenderTexture* destination, Material* material, int pass, SrgbCopy srgb = SrgbCopy::Keep);
 
 }  // namespace render
 }  // namespace eng

@@ -48,6 +48,7 @@ struct GraphicsState {
     std::optional<ScreenshotRequest> screenshot;
     glm::ivec2 resolution{0};
     std::shared_ptr<RenderTexture> sceneTarget;
+    std::shared_ptr<RenderTexture> windowImage;
     long long frameNumber = 0;
     std::chrono::steady_clock::time_point nextFrame{};
 };
@@ -105,8 +106,9 @@ RenderTexture& SceneTarget(glm::ivec2 size) {
     return *target;
 }
 
-/// Every camera, the picture scaled onto the output, then the screen-space batches.
-void DrawFrameInto(RenderTexture* output, glm::ivec2 outputSize, bool outputEncodes, float renderScale) {
+/// Every camera, the picture scaled onto the output, then the screen-space
+/// batches. The output holds sRGB bytes as they are written.
+void DrawFrameInto(RenderTexture* output, glm::ivec2 outputSize, float renderScale) {
     glm::ivec2 internal = glm::max(glm::ivec2(glm::round(Vec2(outputSize) * renderScale)), glm::ivec2(1));
     RenderTexture& scene = SceneTarget(internal);
     bool drewScreen = false;
@@ -124,12 +126,12 @@ void DrawFrameInto(RenderTexture* output, glm::ivec2 outputSize, bool outputEnco
     gpu::BindTarget(output);
     gpu::Viewport(0, 0, outputSize.x, outputSize.y);
     if (drewScreen) {
-        render::Blit(&scene, output, nullptr, -1, !outputEncodes);
+        render::Blit(&scene, output, nullptr, -1, render::SrgbCopy::Encode);
     } else {
         gpu::Clear(true, true, Color::Black());
     }
     glm::ivec2 screen = Graphics::ScreenSize();
-    render::DrawScreenBatches(outputSize, Vec2(outputSize) / Vec2(glm::max(screen, glm::ivec2(1))), !outputEncodes);
+    render::DrawScreenBatches(outputSize, Vec2(outputSize) / Vec2(glm::max(screen, glm::ivec2(1))));
 }
 
 void WritePng(const std::string& path, const std::vector<uint8_t>& bottomUp, int width, int height) {
@@ -153,7 +155,7 @@ void TakeScreenshot(const ScreenshotRequest& request) {
     }
     auto keep = G().sceneTarget;
     G().sceneTarget.reset();
-    DrawFrameInto(output.get(), size, false, 1.0f);
+    DrawFrameInto(output.get(), size, 1.0f);
     G().sceneTarget = keep;
     WritePng(request.path, output->ReadPixels(), size.x, size.y);
 }
@@ -199,6 +201,7 @@ void Shutdown() {
     World::Get().RemoveHook(g.drawHook);
     StaticBatcher::Clear();
     g.sceneTarget.reset();
+    g.windowImage.reset();
     render::ReleaseTemporaries();
     g.ready = false;
     g.screenshot.reset();
@@ -223,7 +226,25 @@ void RenderFrame() {
     Renderer::SetCurrentFrame(++g.frameNumber);
     gpu::ResetState();
     glm::ivec2 drawable = glm::max(Platform::DrawableSize(), glm::ivec2(1));
-    DrawFrameInto(nullptr, drawable, Platform::FramebufferIsSrgb(), QualitySettings::renderScale());
+    if (Platform::FramebufferIsSrgb()) {
+        // The interface blends in sRGB as it was designed, which a window
+        // that encodes every write cannot do: the frame is put together in a
+        // picture of encoded bytes and copied over decoded, so the window
+        // writes the same bytes back.
+        auto& image = g.windowImage;
+        if (!image || image->width() != drawable.x || image->height() != drawable.y) {
+            image = RenderTexture::Create(drawable.x, drawable.y, 0, TextureFormat::RGBA8);
+            image->srgb = false;
+            image->name = "window";
+        }
+        DrawFrameInto(image.get(), drawable, QualitySettings::renderScale());
+        render::SetCurrentTarget(nullptr);
+        gpu::BindTarget(nullptr);
+        gpu::Viewport(0, 0, drawable.x, drawable.y);
+        render::Blit(image.get(), nullptr, nullptr, -1, render::SrgbCopy::Decode);
+    } else {
+        DrawFrameInto(nullptr, drawable, QualitySettings::renderScale());
+    }
     if (g.screenshot) {
         TakeScreenshot(*g.screenshot);
         g.screenshot.reset();
@@ -245,7 +266,7 @@ void Blit(Texture* source, RenderTexture* destination, Material* material, int p
     if (!G().ready) return;
     bool toWindow = !destination && !render::CurrentTarget();
     render::Blit(source, destination ? destination : render::CurrentTarget(), material, pass,
-                 toWindow && !Platform::FramebufferIsSrgb());
+                 toWindow && !Platform::FramebufferIsSrgb() ? render::SrgbCopy::Encode : render::SrgbCopy::Keep);
 }
 
 void CaptureScreenshot(const std::string& path, int factor) {

@@ -298,7 +298,7 @@ void RunImageEffects(Camera& camera, RenderTexture& target) {
         World::Get().Invoke(effect, "OnRenderImage", [&] { effect->OnRenderImage(source, destination.get()); });
         source = destination.get();
     }
-    Blit(source, &target, nullptr, -1, false);
+    Blit(source, &target, nullptr, -1);
 }
 
 void RunCommandLists(Camera& camera, CameraEvent event, RenderTexture& target) {
@@ -309,7 +309,7 @@ void RunCommandLists(Camera& camera, CameraEvent event, RenderTexture& target) {
                     Texture* source =
                         command.source.kind == BlitSource::Kind::CameraTarget ? &target : command.source.texture.get();
                     if (command.destination.get() == source) continue;  // a copy onto itself reads what it writes
-                    Blit(source, command.destination.get(), command.material.get(), command.pass, false);
+                    Blit(source, command.destination.get(), command.material.get(), command.pass);
                     break;
                 }
                 case CommandList::Command::Kind::GlobalTexture:
@@ -417,7 +417,7 @@ void RenderCamera(Camera& camera, RenderTexture& target) {
     SetCurrentTarget(nullptr);
 }
 
-void Blit(Texture* source, RenderTexture* destination, Material* material, int pass, bool encodeSrgb) {
+void Blit(Texture* source, RenderTexture* destination, Material* material, int pass, SrgbCopy srgb) {
     static std::shared_ptr<Material> copy = std::make_shared<Material>(Shader::Find("Hidden/BlitCopy"));
     if (!material) material = copy.get();
     const Shader* shader = material->shader().get();
@@ -433,7 +433,8 @@ void Blit(Texture* source, RenderTexture* destination, Material* material, int p
         glUseProgram(program->name);
         SendViewUniforms(*program);
         if (program->Has(EngineUniform::SrgbOutput))
-            glUniform1f(program->Location(EngineUniform::SrgbOutput), encodeSrgb ? 1.0f : 0.0f);
+            glUniform1f(program->Location(EngineUniform::SrgbOutput),
+                        srgb == SrgbCopy::Encode ? 1.0f : (srgb == SrgbCopy::Decode ? -1.0f : 0.0f));
         program->BindProperties(passes[p], shader, &material->values(), source);
         gpu::ApplyBlitState(passes[p]);
         gpu::DrawFullscreenTriangle();
