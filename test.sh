@@ -22,6 +22,7 @@ if [[ "$preset" == sanitize ]]; then
     # A test that must differ (GL drivers leak at exit) sets its own options.
     export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan.supp:print_suppressions=0}"
 fi
 korvath_say "Testing ($preset)"
 korvath_with_display ctest --preset "$preset" -j "${JOBS:-$(nproc)}" --output-on-failure "$@"

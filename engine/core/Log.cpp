@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace eng::Log {
 namespace {
 
 struct State {
+    // Worker threads (asynchronous loads) log too.
+    std::recursive_mutex mutex;
     std::map<int, Listener> listeners;
     int nextId = 1;
     int errors = 0;
@@ -31,6 +34,7 @@ const char* Prefix(LogLevel level) {
 
 void Write(LogLevel level, std::string_view text) {
     State& s = state();
+    std::lock_guard lock(s.mutex);
     if (level == LogLevel::Error) ++s.errors;
     if (level >= s.printLevel) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
@@ -42,11 +46,15 @@ void Write(LogLevel level, std::string_view text) {
 
 int AddListener(Listener listener) {
     State& s = state();
+    std::lock_guard lock(s.mutex);
     s.listeners[s.nextId] = std::move(listener);
     return s.nextId++;
 }
 
-void RemoveListener(int id) { state().listeners.erase(id); }
+void RemoveListener(int id) {
+    std::lock_guard lock(state().mutex);
+    state().listeners.erase(id);
+}
 
 void SetPrintLevel(LogLevel level) { state().printLevel = level; }
 

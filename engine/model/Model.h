@@ -3,6 +3,21 @@
 // left-handed, x right, y up, z forward, metres. Pure data: the renderer takes
 // its meshes and materials, animation its skeleton and clips, and scene files
 // expand its node tree into ordinary objects (`model: Models/Member`).
+//
+// The file's right-handed numbers are mirrored in x at load (Handedness.h):
+// points, normals and tangents, node poses, bind matrices and clip keys alike,
+// and triangles are reversed, so nothing downstream ever sees the file's frame.
+//
+// A file that is broken or inconsistent (an index out of range, a truncated
+// buffer, accessor counts that disagree, NaN or infinity in the data, a node
+// with two parents) is refused whole: the error names the file and the fault,
+// and the load gives nullptr.
+//
+// Clips are the file's animations, named by the animation's name. Their
+// `extras` may carry events and a wrap mode as the art pipeline writes them:
+//     "extras": {"wrap": "loop", "events": [{"time": 0.4, "function": "Step", "int": 0}]}
+// ("float" instead of "int" for a number; "loop": true is read as wrap "loop";
+// wrap "hold" is "clamp").
 #include "engine/core/Maths.h"
 #include "engine/resources/Resources.h"
 
@@ -71,6 +86,12 @@ struct NodeData {
 
 enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
 
+/// Wrap names as files write them: default, once, loop, pingpong, clamp
+/// (the last frame is held; the art pipeline calls it "hold", which reads the same).
+/// False (and `out` untouched) for any other text.
+bool ParseWrapMode(std::string_view text, WrapMode& out);
+std::string_view WrapModeName(WrapMode mode);
+
 struct ClipEvent {
     float time = 0;        // seconds from the clip's start
     std::string function;  // an operation name on the player's object
@@ -82,14 +103,14 @@ struct ClipCurve {
     enum class Property { Position, Rotation, Scale };
     std::string path;  // node path below the model root: "metarig/Hips/Spine"
     Property property = Property::Position;
-    bool step = false;  // step interpolation; otherwise linear (rotations: shortest arc)
-    std::vector<float> times;
-    std::vector<Vec4> values;  // xyz for vectors, xyzw for rotations
+    bool step = false;         // step interpolation; otherwise linear (rotations: shortest arc)
+    std::vector<float> times;  // seconds, ascending
+    std::vector<Vec4> values;  // xyz for vectors, xyzw for rotations (unit length)
 };
 
 struct ClipData {
     std::string name;
-    float length = 0;  // seconds, exact: gameplay is timed by it
+    float length = 0;  // seconds: the last key time, exactly; gameplay is timed by it
     WrapMode wrap = WrapMode::Default;
     std::vector<ClipCurve> curves;
     std::vector<ClipEvent> events;

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/SdlKeys.h"
 #include "engine/platform/SdlState.h"
 
@@ -21,11 +22,13 @@ struct ScreenMapping {
         mapping.windowHeight = static_cast<float>(window.y);
         return mapping;
     }
+    // Positions end in the game's reported screen size (Screen.h).
     glm::vec2 Point(int x, int y) const {
-        return glm::vec2(static_cast<float>(x), windowHeight - 1 - static_cast<float>(y)) * pixelsPerUnit;
+        return Screen::FromDrawable(glm::vec2(static_cast<float>(x), windowHeight - 1 - static_cast<float>(y)) *
+                                    pixelsPerUnit);
     }
-    glm::vec2 Motion(int dx, int dy) const { return glm::vec2(dx, -dy) * pixelsPerUnit; }
-    glm::vec2 Normalised(float x, float y) const { return glm::vec2(x, 1 - y) * drawable; }
+    glm::vec2 Motion(int dx, int dy) const { return Screen::FromDrawable(glm::vec2(dx, -dy) * pixelsPerUnit); }
+    glm::vec2 Normalised(float x, float y) const { return Screen::FromDrawable(glm::vec2(x, 1 - y) * drawable); }
 };
 
 // Fingers of several touch screens must not share ids.

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/SdlState.h"
 
 namespace eng::Platform {
@@ -66,7 +67,10 @@ bool CreateWindow(int width, int height, bool borderlessFullscreen, std::string_
     std::string name(title);
     // Not every driver offers an sRGB-capable framebuffer; the renderer then
     // converts in its last pass.
-    if (TryOpen(width, height, flags, name, true) || TryOpen(width, height, flags, name, false)) return true;
+    if (TryOpen(width, height, flags, name, true) || TryOpen(width, height, flags, name, false)) {
+        Screen::Refresh();
+        return true;
+    }
     Log::Error("Platform: cannot open a {}x{} window with a GL ES {}.{} context: {}", width, height, kGlMajor, kGlMinor,
                SDL_GetError());
     return false;

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -112,7 +113,16 @@ AsyncLoad<T>::AsyncLoad(std::string path) {
         done_ = true;
         return;
     }
-    future_ = std::async(std::launch::async, [f = *file] { return T::LoadResource(f); }).share();
+    // A detached worker, so abandoning the load never waits for it.
+    auto promise = std::make_shared<std::promise<std::shared_ptr<T>>>();
+    future_ = promise->get_future().share();
+    std::thread([promise, f = *file] {
+        try {
+            promise->set_value(T::LoadResource(f));
+        } catch (...) {
+            promise->set_value(nullptr);
+        }
+    }).detach();
 }
 
 template <class T>

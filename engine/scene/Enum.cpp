@@ -7,7 +7,12 @@ EnumNames::EnumNames(std::string_view typeName, std::string_view text) : typeNam
     auto flush = [&] {
         size_t a = current.find_first_not_of(" \t\n");
         size_t b = current.find_last_not_of(" \t\n");
-        if (a != std::string::npos) names_.push_back(current.substr(a, b - a + 1));
+        if (a == std::string::npos) return current.clear();
+        std::string name = current.substr(a, b - a + 1);
+        // A value spelled like a C++ keyword carries a trailing underscore in
+        // code ("bool_"); content writes it plainly ("bool").
+        if (name.size() > 1 && name.back() == '_') name.pop_back();
+        names_.push_back(std::move(name));
         current.clear();
     };
     for (char c : text) {

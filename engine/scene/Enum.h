@@ -4,7 +4,8 @@
 //     KV_ENUM(gType, gangster, swat, boss);
 //
 // defines `enum class gType { gangster, swat, boss }` and the names that scene
-// files use for it.
+// files use for it. A value named like a C++ keyword is written with a
+// trailing underscore (`bool_`) and read from content without it ("bool").
 #include <string>
 #include <string_view>
 #include <vector>

@@ -197,26 +197,113 @@ bool FieldTypeFor<Quat>::Parse(void* value, std::string_view text) const {
     return true;
 }
 
-// Colours are [r, g, b] or [r, g, b, a]; alpha defaults to 1.
-void FieldTypeFor<Color>::Read(void* value, const Node& node, ReadContext& context) const {
-    auto& color = *static_cast<Color*>(value);
-    if (node.kind != Node::Kind::Sequence || (node.items.size() != 3 && node.items.size() != 4)) {
-        context.Error(node, "expected a colour as a list of 3 or 4 numbers");
-        return;
-    }
+// Colours: [r, g, b] or [r, g, b, a] (unclamped floats) or "#RRGGBB" / "#RRGGBBAA".
+namespace {
+bool ParseHexColour(std::string_view text, Color& out) {
+    if (text.size() != 7 && text.size() != 9) return false;
+    if (text.front() != '#') return false;
     float channels[4] = {0, 0, 0, 1};
-    for (size_t i = 0; i < node.items.size(); ++i) ReadNumber<float>(&channels[i], node.items[i], context, "a number");
-    color = {channels[0], channels[1], channels[2], channels[3]};
-}
-std::string FieldTypeFor<Color>::Describe(const void* value) const {
-    return DescribeVector<4>(&static_cast<const Color*>(value)->r);
-}
-bool FieldTypeFor<Color>::Parse(void* value, std::string_view text) const {
-    float channels[4];
-    if (!ParseVector<4>(channels, text)) return false;
-    *static_cast<Color*>(value) = {channels[0], channels[1], channels[2], channels[3]};
+    for (size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
+        unsigned value = 0;
+        auto r = std::from_chars(text.data() + i, text.data() + i + 2, value, 16);
+        if (r.ec != std::errc() || r.ptr != text.data() + i + 2) return false;
+        channels[c] = static_cast<float>(value) / 255.0f;
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
     return true;
 }
+}  // namespace
+
+void FieldTypeFor<Color>::Read(void* value, const Node& node, ReadContext& context) const {
+    auto& colour = *static_cast<Color*>(value);
+    if (node.kind == Node::Kind::Scalar) {
+        if (!ParseHexColour(node.scalar, colour))
+            context.Error(node, "'" + node.scalar + "' is not a colour like #FFA040");
+        return;
+    }
+    if (node.kind != Node::Kind::Sequence || (node.items.size() != 3 && node.items.size() != 4)) {
+        return context.Error(node, "a colour is [r, g, b], [r, g, b, a] or #RRGGBB");
+    }
+    float c[4] = {0, 0, 0, 1};
+    for (size_t i = 0; i < node.items.size(); ++i) ReadNumber<float>(&c[i], node.items[i], context, "a number");
+    colour = {c[0], c[1], c[2], c[3]};
+}
+std::string FieldTypeFor<Color>::Describe(const void* value) const {
+    auto& c = *static_cast<const Color*>(value);
+    float v[4] = {c.r, c.g, c.b, c.a};
+    return DescribeVector<4>(v);
+}
+bool FieldTypeFor<Color>::Parse(void* value, std::string_view text) const {
+    auto& colour = *static_cast<Color*>(value);
+    if (ParseHexColour(text, colour)) return true;
+    float v[4];
+    if (!ParseVector<4>(v, text)) return false;
+    colour = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+// Rectangles: [x, y, width, height].
+void FieldTypeFor<Rect>::Read(void* value, const Node& node, ReadContext& context) const {
+    float v[4] = {0, 0, 0, 0};
+    ReadVector<4>(v, node, context, "a rectangle [x, y, width, height]");
+    *static_cast<Rect*>(value) = {v[0], v[1], v[2], v[3]};
+}
+std::string FieldTypeFor<Rect>::Describe(const void* value) const {
+    auto& r = *static_cast<const Rect*>(value);
+    float v[4] = {r.x, r.y, r.width, r.height};
+    return DescribeVector<4>(v);
+}
+bool FieldTypeFor<Rect>::Parse(void* value, std::string_view text) const {
+    float v[4];
+    if (!ParseVector<4>(v, text)) return false;
+    *static_cast<Rect*>(value) = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+// Curves: a list of keys [time, value] or [time, value, inSlope, outSlope];
+// two-number keys get the slopes of straight lines to their neighbours.
+void FieldTypeFor<Curve>::Read(void* value, const Node& node, ReadContext& context) const {
+    auto& curve = *static_cast<Curve*>(value);
+    curve = Curve();
+    if (node.kind == Node::Kind::Null) return;
+    if (node.kind != Node::Kind::Sequence) return context.Error(node, "a curve is a list of [time, value] keys");
+    std::vector<CurveKey> keys;
+    std::vector<bool> slopesGiven;
+    for (auto& item : node.items) {
+        if (item.kind != Node::Kind::Sequence || (item.items.size() != 2 && item.items.size() != 4)) {
+            context.Error(item, "a curve key is [time, value] or [time, value, inSlope, outSlope]");
+            continue;
+        }
+        CurveKey key;
+        ReadNumber<float>(&key.time, item.items[0], context, "a time");
+        ReadNumber<float>(&key.value, item.items[1], context, "a value");
+        if (item.items.size() == 4) {
+            ReadNumber<float>(&key.inTangent, item.items[2], context, "a slope");
+            ReadNumber<float>(&key.outTangent, item.items[3], context, "a slope");
+        }
+        keys.push_back(key);
+        slopesGiven.push_back(item.items.size() == 4);
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (slopesGiven[i]) continue;
+        if (i > 0 && keys[i].time > keys[i - 1].time)
+            keys[i].inTangent = (keys[i].value - keys[i - 1].value) / (keys[i].time - keys[i - 1].time);
+        if (i + 1 < keys.size() && keys[i + 1].time > keys[i].time)
+            keys[i].outTangent = (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
+    }
+    curve = Curve(std::move(keys));
+}
+std::string FieldTypeFor<Curve>::Describe(const void* value) const {
+    auto& curve = *static_cast<const Curve*>(value);
+    std::string out = "[";
+    for (auto& k : curve.Keys()) {
+        if (out.size() > 1) out += ", ";
+        float v[4] = {k.time, k.value, k.inTangent, k.outTangent};
+        out += DescribeVector<4>(v);
+    }
+    return out + "]";
+}
+bool FieldTypeFor<Curve>::Parse(void*, std::string_view) const { return false; }
 
 // -------------------------------------------------------------- references
 

@@ -2,6 +2,8 @@
 // The field types that scene data can set: numbers, bools, texts, vectors,
 // rotations (as Euler angles), enumerations, references (paths), lists,
 // records and assets (resource paths).
+#include "engine/core/Curve.h"
+#include "engine/core/Maths.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Enum.h"
 #include "engine/scene/FieldType.h"
@@ -39,6 +41,8 @@ KV_SCALAR_FIELD(Vec3, "vector3")
 KV_SCALAR_FIELD(Vec4, "vector4")
 KV_SCALAR_FIELD(Quat, "rotation")
 KV_SCALAR_FIELD(Color, "colour")
+KV_SCALAR_FIELD(Rect, "rectangle")
+KV_SCALAR_FIELD(Curve, "curve")
 #undef KV_SCALAR_FIELD
 
 // ------------------------------------------------------------- references

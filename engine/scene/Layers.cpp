@@ -5,7 +5,7 @@
 
 namespace eng::Layers {
 namespace {
-constexpr std::array<std::pair<std::string_view, int>, 11> kNames{{
+constexpr std::array<std::pair<std::string_view, int>, 13> kNames{{
     {"Default", kDefault},
     {"IgnoreRaycast", kIgnoreRaycast},
     {"UI", kUI},
@@ -16,6 +16,8 @@ constexpr std::array<std::pair<std::string_view, int>, 11> kNames{{
     {"DeadEnemy", kDeadEnemy},
     {"EnemyRoot", kEnemyRoot},
     {"DeadMember", kDeadMember},
+    {"MemberVolume", kMemberVolume},
+    {"EnemyVolume", kEnemyVolume},
     {"Grenade", kGrenade},
 }};
 }

@@ -97,6 +97,7 @@ void Finalize() {
         info->create = reg.create;
         info->clone = reg.clone;
         info->steps = reg.steps;
+        info->engineClass = reg.engineClass;
         r.byType[reg.type] = info.get();
         r.byName[reg.name] = std::move(info);
     }

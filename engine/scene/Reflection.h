@@ -68,6 +68,7 @@ struct ClassInfo : StructInfo {
     int startOrder = 0;
     bool createOrderSet = false, startOrderSet = false;
     uint32_t steps = 0;
+    bool engineClass = false;  // declared by the engine rather than the game
 
     bool IsA(const ClassInfo& other) const;
     const MessageHandler* FindMessage(std::string_view name) const;
@@ -95,6 +96,7 @@ struct Registration {
     std::function<std::unique_ptr<Component>()> create;
     std::function<std::unique_ptr<Component>(const Component&)> clone;
     uint32_t steps;
+    bool engineClass = false;
 };
 void Register(Registration registration);
 void RegisterRecord(std::type_index type, std::string name, std::function<void(StructInfo&)> declare);
@@ -186,6 +188,8 @@ struct ClassRegistrar {
     ClassRegistrar(const char* name, void (*declare)(ClassBuilder<T>&)) {
         static_assert(std::is_base_of_v<Component, T>);
         Reflection::Registration r{name, typeid(T), typeid(Base), nullptr, nullptr, nullptr, StepsOf<T>()};
+        // Engine classes live in namespace eng, whose mangled names start so.
+        r.engineClass = std::string_view(typeid(T).name()).starts_with("N3eng");
         r.declare = [declare](ClassInfo& info) {
             ClassBuilder<T> builder(info);
             declare(builder);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/ModelTree.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
@@ -17,8 +18,8 @@ using yaml::Node;
 
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys{"name", "template", "position", "rotation", "scale",
-                                                     "tag",  "layer",    "active",   "children"};
+const std::set<std::string, std::less<>> kObjectKeys{"name",  "template", "model", "position", "rotation",
+                                                     "scale", "tag",      "layer", "active",   "children"};
 
 /// Templates being read right now, to catch one that contains itself.
 std::vector<std::string>& LoadingTemplates() {
@@ -38,6 +39,9 @@ public:
         std::unique_ptr<Object> object;
         if (const Node* t = node.Find("template")) object = CopyTemplate(*t);
         if (!object) object = std::make_unique<Object>();
+        // The model's nodes come before the entry's own children, which may
+        // then name bones to add to them.
+        if (const Node* m = node.Find("model")) AddModelNodes(*object, *m);
         Apply(*object, node);
         return object;
     }
@@ -61,10 +65,18 @@ private:
         return World::CopyTree(*prefab);
     }
 
+    void AddModelNodes(Object& object, const Node& node) {
+        if (node.kind != Node::Kind::Scalar || node.scalar.empty())
+            return context_.Error(node, "a model is named by its resource path");
+        auto model = Resources::Load<ModelAsset>(node.scalar);
+        if (!model) return context_.Error(node, "no model '" + node.scalar + "'");
+        for (auto& root : ModelTree::Build(*model)) object.AddChild(std::move(root));
+    }
+
     void Apply(Object& object, const Node& node) {
         for (auto& [key, value] : node.entries) {
             const std::string& k = key.scalar;
-            if (k == "template") continue;
+            if (k == "template" || k == "model") continue;
             if (k == "name") {
                 ReadInto(object.name, value);
             } else if (k == "tag") {

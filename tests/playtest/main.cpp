@@ -1,30 +1,42 @@
-// The test driver: plays the game without a person. Its commands are being
-// written; for now it names them and refuses to run any.
-#include <cstdio>
-#include <string_view>
+// The test driver: plays the game without a person. It links the whole game
+// but is never part of korvath itself.
+#include "tests/playtest/Commands.h"
 
-namespace {
-
-constexpr int kUsageError = 2;
-
-constexpr const char* kUsage =
-    "usage: playtest COMMAND [OPTIONS]\n"
-    "\n"
-    "  components                 print every registered component class\n"
-    "  check [--resources DIR]    load and cross-check every scene, template and table\n"
-    "  check --unused             print component classes no scene or template uses\n"
-    "  route NAME-OR-FILE         play a route from tests/routes/\n"
-    "  monkey SCENE               random input on every device\n"
-    "  bench                      a steady fight, timed; prints JSON\n";
-
-}  // namespace
+#include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-        std::fputs(kUsage, stdout);
-        return 0;
+    CLI::App app{"Plays Korvath 2 without a person", "playtest"};
+    app.require_subcommand(1);
+
+    auto* components = app.add_subcommand("components", "print every registered component class");
+
+    auto* check = app.add_subcommand("check", "load and cross-check every scene, template and table");
+    std::string checkResources;
+    bool unused = false;
+    check->add_option("--resources", checkResources, "the resource folder to check")->check(CLI::ExistingDirectory);
+    check->add_flag("--unused", unused, "print the game's component classes that no scene or template uses");
+
+    auto* route = app.add_subcommand("route", "play a route from tests/routes/");
+    playtest::RouteOptions routeOptions;
+    std::string input = "keyboard";
+    route->add_option("name", routeOptions.nameOrFile, "route name or file")->required();
+    route->add_option("--seed", routeOptions.driver.seed, "random seed");
+    route->add_option("--fps", routeOptions.driver.fps, "frames per game second")->check(CLI::Range(5, 1000));
+    route->add_option("--input", input, "keyboard, gamepad or touch")
+        ->check(CLI::IsMember({"keyboard", "gamepad", "touch"}));
+    route->add_option("--shots", routeOptions.shotsDir, "folder for the route's screenshots (draws for real)");
+    route->add_option("--resources", routeOptions.driver.resources, "resource folder")->check(CLI::ExistingDirectory);
+
+    CLI11_PARSE(app, argc, argv);
+
+    if (components->parsed()) return playtest::ListComponents();
+    if (check->parsed()) return playtest::CheckContent(checkResources, unused);
+    if (route->parsed()) {
+        routeOptions.input = input == "gamepad" ? playtest::InputKind::Gamepad
+                             : input == "touch" ? playtest::InputKind::Touch
+                                                : playtest::InputKind::Keyboard;
+        routeOptions.driver.render = !routeOptions.shotsDir.empty();
+        return playtest::RunRoute(routeOptions);
     }
-    if (argc >= 2) std::fprintf(stderr, "playtest: '%s' is not available yet\n", argv[1]);
-    std::fputs(kUsage, stderr);
-    return kUsageError;
+    return 2;
 }

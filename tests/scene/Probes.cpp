@@ -45,6 +45,9 @@ COMPONENT(Holder, eng::Component) {
     FIELD(points);
     FIELD(payloads);
     FIELD(spawn);
+    FIELD(tint);
+    FIELD(area);
+    FIELD(fade);
 }
 
 }  // namespace probes

@@ -67,6 +67,9 @@ public:
     std::vector<eng::Ref<eng::Object>> points;
     std::vector<Payload> payloads;
     eng::Prefab spawn;
+    eng::Color tint{1, 1, 1, 1};
+    eng::Rect area;
+    eng::Curve fade;
 
     static inline eng::ClassWide<int> instances{0};
 };

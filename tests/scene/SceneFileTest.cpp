@@ -78,6 +78,31 @@ TEST_F(SceneFile, TemplatesNestWithOverridesAndReferencesPointIntoTheCopy) {
     EXPECT_EQ(sign->text, "Quarry — 2 km");
 }
 
+TEST_F(SceneFile, ColoursRectanglesCurvesAndTemplatesReadAsWritten) {
+    WriteResource("Scenes/Values.yaml", R"(
+- name: V
+  Holder:
+    tint: "#FF800040"
+    area: [10, 20, 300, 40]
+    fade: [[0, 1], [2, 0], [3, 0.5, 0, 0]]
+    spawn: Prefabs/Lamp
+- name: W
+  Holder: {tint: [2, 0.5, 0]}
+)");
+    ASSERT_TRUE(world().LoadSceneNow("Values"));
+    auto* h = Find("V")->GetComponent<Holder>();
+    EXPECT_FLOAT_EQ(h->tint.g, 128 / 255.0f);
+    EXPECT_FLOAT_EQ(h->tint.a, 64 / 255.0f);
+    EXPECT_FLOAT_EQ(h->area.width, 300);
+    EXPECT_FLOAT_EQ(h->fade.Evaluate(1), 0.5f);  // two-number keys join in straight lines
+    EXPECT_FLOAT_EQ(h->fade.Evaluate(9), 0.5f);  // held beyond the last key
+    ASSERT_TRUE(h->spawn);
+    EXPECT_EQ(h->spawn->name, "Lamp");
+    auto* w = Find("W")->GetComponent<Holder>();
+    EXPECT_FLOAT_EQ(w->tint.r, 2);  // colours are unclamped
+    EXPECT_FLOAT_EQ(w->tint.a, 1);
+}
+
 TEST_F(SceneFile, InstantiatedCopiesAreSeparateAndCreatedAtOnce) {
     Prefab lamp = Prefab::Load("Prefabs/Lamp");
     ASSERT_TRUE(lamp);

@@ -1,0 +1,33 @@
+#!/bin/sh
+# Remakes the game's art from the scripts in this folder.
+#   art/make.sh            every target
+#   art/make.sh body clips only those
+# Outputs land under resources/; each run gives the same bytes.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+blender=${BLENDER:-blender}
+
+# target -> script
+script_of() {
+    case "$1" in
+        body) echo make_body.py ;;
+        clips) echo make_member_clips.py ;;
+        crew) echo make_crew.py ;;
+        *) echo "unknown target: $1 (targets: $ALL)" >&2; exit 2 ;;
+    esac
+}
+ALL="body clips crew"
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+[ $# -eq 0 ] && set -- $ALL
+for target in "$@"; do
+    script=$(script_of "$target")
+    echo "== $target"
+    if ! "$blender" -b --factory-startup --python-exit-code 1 -P "$here/$script" -- "$root" >"$log" 2>&1; then
+        cat "$log" >&2
+        exit 1
+    fi
+    grep -E '^(wrote|warning)' "$log" || true
+done

@@ -1,0 +1,62 @@
+#include "engine/ui/Image.h"
+
+#include "engine/scene/Reflection.h"
+#include "engine/ui/ImageGeometry.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+COMPONENT(Image, Graphic) {
+    FIELD(sprite);
+    FIELD(type);
+    FIELD(fillMethod);
+    FIELD(fillOrigin);
+    FIELD(fillClockwise);
+    FIELD(fillAmount);
+    FIELD(preserveAspect);
+}
+
+namespace {
+
+// Sliced borders are authored in sprite pixels; at this density one pixel is one canvas unit.
+constexpr float kReferencePixelsPerUnit = 100;
+
+image_geometry::UvRect SpriteUv(const Sprite* sprite) {
+    if (!sprite || !sprite->texture || sprite->texture->width() <= 0 || sprite->texture->height() <= 0) return {};
+    Vec2 size(sprite->texture->width(), sprite->texture->height());
+    if (sprite->rect.width <= 0 || sprite->rect.height <= 0) return {};
+    return {sprite->rect.Position() / size, (sprite->rect.Position() + sprite->rect.Size()) / size};
+}
+
+}  // namespace
+
+void Image::Populate(UiMesh& mesh) {
+    namespace geo = image_geometry;
+    mesh.texture = sprite ? sprite->texture : nullptr;
+    Rect area = rectTransform().rect();
+    Color tint = DrawColor();
+    geo::UvRect uv = SpriteUv(sprite.get());
+    if (preserveAspect && sprite && sprite->rect.height > 0 && type != ImageType::Sliced)
+        area = geo::FitAspect(area, sprite->rect.width / sprite->rect.height);
+    switch (type) {
+        case ImageType::Simple: geo::Simple(mesh, area, uv, tint); break;
+        case ImageType::Sliced: {
+            Vec4 border = sprite ? sprite->border : Vec4(0);
+            float density = sprite && sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : kReferencePixelsPerUnit;
+            Vec4 units = border * (kReferencePixelsPerUnit / density);
+            Vec2 texSize =
+                sprite && sprite->texture ? Vec2(sprite->texture->width(), sprite->texture->height()) : Vec2(1);
+            Vec4 uvBorder = border / Vec4(texSize.x, texSize.y, texSize.x, texSize.y);
+            geo::Sliced(mesh, area, uv, units, sprite ? uvBorder : Vec4(0), tint);
+            break;
+        }
+        case ImageType::Filled:
+            if (fillMethod == FillMethod::Radial360)
+                geo::FillRadial(mesh, area, uv, fillOrigin, fillClockwise, fillAmount, tint);
+            else
+                geo::FillLinear(mesh, area, uv, fillMethod == FillMethod::Vertical, fillOrigin, fillAmount, tint);
+            break;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,112 @@
+#include "tests/playtest/Driver.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/runtime/GameLoop.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/World.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#ifndef KORVATH_SOURCE_RESOURCES
+#define KORVATH_SOURCE_RESOURCES "resources"
+#endif
+
+namespace playtest {
+
+std::filesystem::path DefaultResources() { return KORVATH_SOURCE_RESOURCES; }
+
+Driver::Driver(const DriverOptions& options) : options_(options) {
+    listener_ = eng::Log::AddListener([this](eng::LogLevel level, std::string_view text) {
+        if (level == eng::LogLevel::Error) errors_.emplace_back(text);
+    });
+    saveDir_ = std::filesystem::temp_directory_path() / fmt::format("korvath-playtest-{}", ::getpid());
+    std::filesystem::remove_all(saveDir_);
+    eng::Random::Seed(options.seed);
+    eng::LaunchSettings launch;
+    launch.headless = !options.render;
+    launch.silent = true;
+    launch.borderlessFullscreen = false;
+    launch.resources = options.resources.empty() ? DefaultResources() : options.resources;
+    launch.saveDir = saveDir_;
+    launch.firstScene = options.firstScene;
+    started_ = eng::GameLoop::Start(launch);
+}
+
+Driver::~Driver() {
+    if (started_) eng::GameLoop::Stop();
+    eng::Log::RemoveListener(listener_);
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir_, ec);
+}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        eng::GameLoop::Step(frameTime());
+        ++frames_;
+    }
+}
+
+void Driver::Seconds(float seconds) { Frames(std::max(1, static_cast<int>(seconds * options_.fps + 0.5f))); }
+
+std::vector<std::string> Driver::UnexpectedErrors() const {
+    std::vector<std::string> out;
+    for (auto& e : errors_) {
+        bool covered = std::any_of(expected_.begin(), expected_.end(),
+                                   [&](const std::string& f) { return e.find(f) != std::string::npos; });
+        if (!covered) out.push_back(e);
+    }
+    return out;
+}
+
+std::vector<std::string> Driver::UnmetExpectations() const {
+    std::vector<std::string> out;
+    for (auto& f : expected_) {
+        bool met = std::any_of(errors_.begin(), errors_.end(),
+                               [&](const std::string& e) { return e.find(f) != std::string::npos; });
+        if (!met) out.push_back(f);
+    }
+    return out;
+}
+
+namespace {
+
+constexpr unsigned long long kFnvOffset = 1469598103934665603ull;
+constexpr unsigned long long kFnvPrime = 1099511628211ull;
+
+void Mix(unsigned long long& h, std::string_view text) {
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= kFnvPrime;
+    }
+    h ^= 0xff;
+    h *= kFnvPrime;
+}
+
+void HashObject(const eng::Object& o, unsigned long long& h) {
+    eng::Vec3 p = o.localPosition();
+    eng::Quat q = o.localRotation();
+    // Rounded, so the hash speaks of the state and not of the last bit.
+    Mix(h, fmt::format("{}|{}|{:.4f},{:.4f},{:.4f}|{:.4f},{:.4f},{:.4f},{:.4f}", o.name, o.activeSelf(), p.x, p.y, p.z,
+                       q.w, q.x, q.y, q.z));
+    for (auto& c : o.components()) {
+        const eng::ClassInfo& info = c->GetClass();
+        Mix(h, info.name);
+        Mix(h, c->enabled() ? "on" : "off");
+        info.ForEachField([&](const eng::FieldInfo& f) { Mix(h, f.type->Describe(f.access(c.get()))); });
+    }
+    for (auto& child : o.children()) HashObject(*child, h);
+}
+
+}  // namespace
+
+unsigned long long WorldHash() {
+    unsigned long long h = kFnvOffset;
+    for (auto& root : eng::World::Get().roots()) HashObject(*root, h);
+    return h;
+}
+
+}  // namespace playtest

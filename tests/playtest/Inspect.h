@@ -1,0 +1,30 @@
+#pragma once
+// How a route reads the world: "/_global/LevelControl.currentSector" names an
+// object path, a component class and a field (records nest with more dots).
+#include <optional>
+#include <string>
+
+namespace eng {
+class Object;
+class Component;
+}  // namespace eng
+
+namespace playtest {
+
+struct FieldPath {
+    std::string objectPath;
+    std::string className;
+    std::string field;  // may be "a.b" for a record inside
+};
+
+std::optional<FieldPath> ParseFieldPath(const std::string& text);
+eng::Object* FindObject(const std::string& path);
+eng::Component* FindComponent(eng::Object* object, const std::string& className);
+/// The field's value as text, or an explanation of what is missing.
+std::optional<std::string> ReadField(const FieldPath& path, std::string& problem);
+/// Sets the field from text (set-up steps).
+bool WriteField(const FieldPath& path, const std::string& value, std::string& problem);
+/// Compares as numbers when both sides are numbers, else as texts.
+bool Compare(const std::string& actual, const std::string& op, const std::string& expected, bool& known);
+
+}  // namespace playtest

@@ -1,0 +1,95 @@
+#include "tests/playtest/Route.h"
+
+#include "engine/core/Log.h"
+
+namespace playtest {
+
+namespace RouteSteps {
+namespace {
+std::map<std::string, StepHandler>& steps() {
+    static std::map<std::string, StepHandler> map;
+    return map;
+}
+}  // namespace
+
+void Register(std::string verb, StepHandler handler) { steps()[std::move(verb)] = std::move(handler); }
+
+const StepHandler* Find(const std::string& verb) {
+    auto it = steps().find(verb);
+    return it == steps().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Verbs() {
+    std::vector<std::string> verbs;
+    for (auto& [verb, handler] : steps()) verbs.push_back(verb);
+    return verbs;
+}
+}  // namespace RouteSteps
+
+namespace {
+
+bool SplitWords(const std::string& text, std::vector<std::string>& words) {
+    std::string current;
+    bool quoted = false, any = false;
+    for (char c : text) {
+        if (quoted) {
+            if (c == '"') {
+                quoted = false;
+            } else {
+                current += c;
+            }
+            continue;
+        }
+        if (c == '#') break;
+        if (c == '"') {
+            quoted = true;
+            any = true;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r') {
+            if (any) words.push_back(current);
+            current.clear();
+            any = false;
+            continue;
+        }
+        current += c;
+        any = true;
+    }
+    if (any) words.push_back(current);
+    return !quoted;
+}
+
+}  // namespace
+
+std::vector<RouteLine> ParseRoute(const std::string& text, const std::string& fileName,
+                                  std::vector<std::string>& problems) {
+    std::vector<RouteLine> lines;
+    size_t start = 0;
+    for (int number = 1; start <= text.size(); ++number) {
+        size_t end = text.find('\n', start);
+        std::string raw = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        RouteLine line{fileName, number, {}};
+        if (!SplitWords(raw, line.words)) problems.push_back(line.Where() + ": a quote is never closed");
+        if (!line.words.empty()) {
+            if (!RouteSteps::Find(line.words[0])) {
+                problems.push_back(line.Where() + ": unknown step '" + line.words[0] + "'");
+            } else {
+                lines.push_back(std::move(line));
+            }
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool PlayRoute(const std::vector<RouteLine>& lines, RouteContext& context) {
+    for (const RouteLine& line : lines) {
+        size_t before = context.failures.size();
+        (*RouteSteps::Find(line.words[0]))(line, context);
+        if (context.failures.size() > before) return false;
+    }
+    return true;
+}
+
+}  // namespace playtest
