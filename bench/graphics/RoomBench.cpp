@@ -221,7 +221,6 @@ void BM_RoomFrame(benchmark::State& state) {
         return;
     }
     World::Get().Reset();
-    FrameRate::SetTarget(0);
     if (const char* scale = std::getenv("KORVATH_BENCH_SCALE"))
         QualitySettings::SetRenderScale(std::strtof(scale, nullptr));
     if (const char* level = std::getenv("KORVATH_BENCH_QUALITY")) QualitySettings::SetQualityLevel(std::atoi(level));

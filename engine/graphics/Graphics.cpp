@@ -14,24 +14,23 @@
 #include "engine/graphics/ShaderValues.h"
 #include "engine/graphics/StaticBatcher.h"
 #include "engine/platform/Platform.h"
-#include "engine/scene/ClassWide.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/World.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 #include <stb_image_write.h>
 
-#include <chrono>
 #include <cstring>
 #include <optional>
-#include <thread>
 
 namespace eng {
 
 namespace {
 
-constexpr int kDefaultFrameRate = 40;
 constexpr int kMaxScreenshotFactor = 4;
+/// Draws after the other services have started, so scenes find it ready.
+constexpr int kGraphicsServiceOrder = 30;
 
 struct ScreenshotRequest {
     std::string path;
@@ -42,23 +41,19 @@ struct GraphicsState {
     bool ready = false;
     unsigned contextCounter = 0;
     std::string device;
-    int drawHook = 0;
+    int drawHook = 0, swapHook = 0;
     bool worldCallbacks = false;
     Graphics::FrameStats stats, lastStats;
     std::optional<ScreenshotRequest> screenshot;
-    glm::ivec2 resolution{0};
     std::shared_ptr<RenderTexture> sceneTarget;
     std::shared_ptr<RenderTexture> windowImage;
     long long frameNumber = 0;
-    std::chrono::steady_clock::time_point nextFrame{};
 };
 
 GraphicsState& G() {
     static GraphicsState state;
     return state;
 }
-
-ClassWide<int> gTargetFrameRate{kDefaultFrameRate};
 
 /// "OpenGL ES 3.2 Mesa 22.3.6" -> 3, 2.
 bool IsEs3(const char* version) {
@@ -177,10 +172,6 @@ bool Init() {
                    version ? version : "no OpenGL ES at all");
         return false;
     }
-    // Freed memory goes back to the system lazily: trimming and mapping large
-    // blocks on every frame's allocations doubles a frame's time.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     g.device = std::string(version) + (renderer ? std::string(" (") + renderer + ")" : "");
     gpu::SetContext(++g.contextCounter);
@@ -190,6 +181,8 @@ bool Init() {
     g.sceneTarget.reset();
     InstallWorldCallbacks();
     g.drawHook = World::Get().AddHook(Phase::Draw, [] { RenderFrame(); });
+    g.swapHook = World::Get().AddHook(Phase::FrameEnd, [] { Platform::SwapWindow(); });
+    Screen::Refresh();
     g.ready = true;
     Log::Info("Graphics: {}", g.device);
     return true;
@@ -199,6 +192,7 @@ void Shutdown() {
     auto& g = G();
     if (!g.ready) return;
     World::Get().RemoveHook(g.drawHook);
+    World::Get().RemoveHook(g.swapHook);
     StaticBatcher::Clear();
     g.sceneTarget.reset();
     g.windowImage.reset();
@@ -211,13 +205,7 @@ void Shutdown() {
 bool IsReady() { return G().ready; }
 std::string DeviceName() { return G().device; }
 
-glm::ivec2 ScreenSize() {
-    if (G().resolution.x > 0 && G().resolution.y > 0) return G().resolution;
-    glm::ivec2 drawable = Platform::DrawableSize();
-    return glm::max(drawable, glm::ivec2(1));
-}
-
-void SetResolution(int width, int height) { G().resolution = {std::max(width, 0), std::max(height, 0)}; }
+glm::ivec2 ScreenSize() { return glm::max(Screen::size(), glm::ivec2(1)); }
 
 void RenderFrame() {
     auto& g = G();
@@ -256,12 +244,6 @@ void RenderFrame() {
     g.lastStats = g.stats;
 }
 
-void Present() {
-    if (!G().ready) return;
-    Platform::SwapWindow();
-    FrameRate::Wait();
-}
-
 void Blit(Texture* source, RenderTexture* destination, Material* material, int pass) {
     if (!G().ready) return;
     bool toWindow = !destination && !render::CurrentTarget();
@@ -298,29 +280,13 @@ const FrameStats& LastFrameStats() { return G().lastStats; }
 
 Graphics::FrameStats& render::Stats() { return G().stats; }
 
-// ---------------------------------------------------------------- frame rate
-
-namespace FrameRate {
-
-int target() { return gTargetFrameRate; }
-void SetTarget(int framesPerSecond) { gTargetFrameRate = framesPerSecond; }
-
-void Wait() {
-    using Clock = std::chrono::steady_clock;
-    auto& next = G().nextFrame;
-    int fps = gTargetFrameRate;
-    auto now = Clock::now();
-    if (fps <= 0) {
-        next = now;
-        return;
-    }
-    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-    // A frame that ran late starts the schedule afresh instead of rushing to catch up.
-    if (next < now - period) next = now;
-    next += period;
-    if (next > now) std::this_thread::sleep_until(next);
-}
-
-}  // namespace FrameRate
-
 }  // namespace eng
+
+// Without a window (the simulation-only driver) there is nothing to draw
+// into; with one, a device without OpenGL ES 3.0 ends the game with the reason.
+KV_SERVICE(
+    Graphics, eng::kGraphicsServiceOrder,
+    [](const eng::Services::Context& context) {
+        if (!context.headless && !eng::Graphics::Init()) eng::Platform::Quit();
+    },
+    [] { eng::Graphics::Shutdown(); });

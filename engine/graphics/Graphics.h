@@ -1,8 +1,9 @@
 #pragma once
 // The renderer as a service. Init takes the window's GL ES 3.0 context and
 // draws in the world's draw phase: every enabled camera by depth, the
-// screen-space batches (Draw2D), then a requested screenshot. Without a
-// context nothing draws and the simulation runs on.
+// screen-space batches (Draw2D), then a requested screenshot; the window is
+// swapped at the frame's end. Without a context nothing draws and the
+// simulation runs on. The game loop starts it through the service list.
 #include "engine/core/Maths.h"
 
 #include <cstdint>
@@ -28,14 +29,10 @@ std::string DeviceName();
 
 /// Draws the frame now: what the draw phase does (tests call it directly).
 void RenderFrame();
-/// Swaps the window and then waits for the frame-rate cap.
-void Present();
 
-/// The size the game draws for, in pixels: the set resolution, else the
-/// window's drawable size. The picture is scaled to the window.
+/// The size the game draws for, in pixels: the screen's (a set resolution,
+/// else the window's drawable size). The picture is scaled to the window.
 glm::ivec2 ScreenSize();
-/// Sets the internal render size (0, 0: follow the window).
-void SetResolution(int width, int height);
 
 /// Copies a texture into a render texture (nullptr: the frame being drawn),
 /// plainly or through a material's pass (-1: all passes). The source is the
@@ -45,7 +42,7 @@ void Blit(Texture* source, RenderTexture* destination, Material* material = null
 /// Saves the next frame as a PNG at 1 to 4 times the screen size.
 void CaptureScreenshot(const std::string& path, int factor = 1);
 
-/// The window's pixels as RGBA8 rows from the bottom, before Present (tests).
+/// The window's pixels as RGBA8 rows from the bottom, before the swap (tests).
 std::vector<uint8_t> ReadScreen();
 glm::u8vec4 ReadScreenPixel(int x, int y);
 
@@ -57,13 +54,5 @@ struct FrameStats {
 const FrameStats& LastFrameStats();
 
 }  // namespace Graphics
-
-/// The frame-rate cap: 40 by default, 0 or less for none. Survives scene loads.
-namespace FrameRate {
-int target();
-void SetTarget(int framesPerSecond);
-/// Sleeps until the next frame is due; called once a frame by Present.
-void Wait();
-}  // namespace FrameRate
 
 }  // namespace eng
