@@ -344,13 +344,17 @@ void main() { kv_FragColor = vec4(1.0, 0.0, 1.0, 1.0); }
 #endif
 )glsl";
 
-constexpr std::string_view kStandardShader = R"yaml(
-queue: geometry
+// Shader descriptions; the opaque and transparent kinds share their properties.
+constexpr std::string_view kStandardProperties = R"yaml(
 properties:
   _Color: {color: [1, 1, 1, 1]}
   _MainTex: {texture: white}
   _EmissionColor: {color: [0, 0, 0, 1]}
   _Glossiness: {float: 0.2}
+)yaml";
+
+constexpr std::string_view kStandardShader = R"yaml(
+queue: geometry
 lods:
   - lod: 600
     passes: [{source: Standard.glsl, defines: [SPECULAR]}]
@@ -360,43 +364,37 @@ lods:
 
 constexpr std::string_view kStandardTransparentShader = R"yaml(
 queue: transparent
+passes: [{source: Standard.glsl, blend: alpha, zwrite: false}]
+)yaml";
+
+constexpr std::string_view kUnlitProperties = R"yaml(
 properties:
   _Color: {color: [1, 1, 1, 1]}
   _MainTex: {texture: white}
-  _EmissionColor: {color: [0, 0, 0, 1]}
-  _Glossiness: {float: 0.2}
-passes: [{source: Standard.glsl, blend: alpha, zwrite: false}]
 )yaml";
 
 constexpr std::string_view kUnlitShader = R"yaml(
 queue: geometry
-properties:
-  _Color: {color: [1, 1, 1, 1]}
-  _MainTex: {texture: white}
 passes: [{source: Unlit.glsl}]
 )yaml";
 
 constexpr std::string_view kUnlitTransparentShader = R"yaml(
 queue: transparent
-properties:
-  _Color: {color: [1, 1, 1, 1]}
-  _MainTex: {texture: white}
 passes: [{source: Unlit.glsl, blend: alpha, zwrite: false}]
 )yaml";
 
-constexpr std::string_view kParticlesAdditiveShader = R"yaml(
+constexpr std::string_view kParticleProperties = R"yaml(
 queue: transparent
 properties:
   _TintColor: {color: [1, 1, 1, 1]}
   _MainTex: {texture: white}
+)yaml";
+
+constexpr std::string_view kParticlesAdditiveShader = R"yaml(
 passes: [{source: Particles.glsl, blend: additive, zwrite: false, cull: off, defines: [ADDITIVE]}]
 )yaml";
 
 constexpr std::string_view kParticlesAlphaShader = R"yaml(
-queue: transparent
-properties:
-  _TintColor: {color: [1, 1, 1, 1]}
-  _MainTex: {texture: white}
 passes: [{source: Particles.glsl, blend: alpha, zwrite: false, cull: off}]
 )yaml";
 
@@ -433,28 +431,30 @@ constexpr std::string_view kErrorShader = R"yaml(
 passes: [{source: Error.glsl, cull: off}]
 )yaml";
 
-const std::map<std::string, std::string_view, std::less<>>& Files() {
-    static const std::map<std::string, std::string_view, std::less<>> files{
-        {"Korvath.glsl", kLibrary},
-        {"Standard.glsl", kStandard},
-        {"Unlit.glsl", kUnlit},
-        {"Particles.glsl", kParticles},
-        {"Sky.glsl", kSky},
-        {"Blit.glsl", kBlit},
-        {"Draw2D.glsl", kDraw2D},
-        {"BlobShadow.glsl", kBlobShadow},
-        {"Error.glsl", kError},
-        {"Standard.yaml", kStandardShader},
-        {"Standard/Transparent.yaml", kStandardTransparentShader},
-        {"Unlit.yaml", kUnlitShader},
-        {"Unlit/Transparent.yaml", kUnlitTransparentShader},
-        {"Particles/Additive.yaml", kParticlesAdditiveShader},
-        {"Particles/Alpha.yaml", kParticlesAlphaShader},
-        {"Skybox/Gradient.yaml", kSkyShader},
-        {"Hidden/BlitCopy.yaml", kBlitShader},
-        {"Hidden/Draw2D.yaml", kDraw2DShader},
-        {"Hidden/BlobShadow.yaml", kBlobShadowShader},
-        {"Hidden/Error.yaml", kErrorShader},
+std::string Joined(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
+
+const std::map<std::string, std::string, std::less<>>& Files() {
+    static const std::map<std::string, std::string, std::less<>> files{
+        {"Korvath.glsl", std::string(kLibrary)},
+        {"Standard.glsl", std::string(kStandard)},
+        {"Unlit.glsl", std::string(kUnlit)},
+        {"Particles.glsl", std::string(kParticles)},
+        {"Sky.glsl", std::string(kSky)},
+        {"Blit.glsl", std::string(kBlit)},
+        {"Draw2D.glsl", std::string(kDraw2D)},
+        {"BlobShadow.glsl", std::string(kBlobShadow)},
+        {"Error.glsl", std::string(kError)},
+        {"Standard.yaml", Joined(kStandardProperties, kStandardShader)},
+        {"Standard/Transparent.yaml", Joined(kStandardProperties, kStandardTransparentShader)},
+        {"Unlit.yaml", Joined(kUnlitProperties, kUnlitShader)},
+        {"Unlit/Transparent.yaml", Joined(kUnlitProperties, kUnlitTransparentShader)},
+        {"Particles/Additive.yaml", Joined(kParticleProperties, kParticlesAdditiveShader)},
+        {"Particles/Alpha.yaml", Joined(kParticleProperties, kParticlesAlphaShader)},
+        {"Skybox/Gradient.yaml", std::string(kSkyShader)},
+        {"Hidden/BlitCopy.yaml", std::string(kBlitShader)},
+        {"Hidden/Draw2D.yaml", std::string(kDraw2DShader)},
+        {"Hidden/BlobShadow.yaml", std::string(kBlobShadowShader)},
+        {"Hidden/Error.yaml", std::string(kErrorShader)},
     };
     return files;
 }

@@ -19,6 +19,7 @@ COMPONENT(Camera, Component) {
     FIELD(clearFlags);
     FIELD(backgroundColor);
     FIELD(depth);
+    FIELD(rect);
     FIELD(cullingMask);
     FIELD(depthTextureMode);
 }
