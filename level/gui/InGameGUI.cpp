@@ -6,6 +6,7 @@
 #include "characters/controls/VantarGamepad.h"
 #include "characters/member/PlayerDamageReciever.h"
 #include "characters/member/MotorMotionInput.h"
+#include "characters/member/PlayerStateMachine.h"
 #include "characters/weapons/ProtoWeapon.h"
 #include "characters/weapons/WeaponController.h"
 #include "engine/animation/Animation.h"
@@ -254,7 +255,7 @@ void InGameGUI::OnFrame() {
 
     if (skipButton && skipButton->activeSelf()) {
         if (Input::GetKeyDown(KeyCode::Space)) SkipCutscene();
-        if (skipButton->activeSelf() && Input::GetKeyDown(KeyCode::Joystick1Button1)) SkipCutscene();
+        if (skipButton->activeSelf() && Input::GetKeyDown(JoystickButtonKey(1, 1))) SkipCutscene();
     }
     if (waitForLoadLevel && levelLoadTimer.Seconds() > kLevelLoadDelay) ActualLoad();
 }

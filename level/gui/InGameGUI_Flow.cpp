@@ -116,8 +116,8 @@ void InGameGUI::ShowDebugPanel() {
 void InGameGUI::UpdateGameStats() {
     Vec3 balance = Purchase::GetPurData();
     if (levelControl) balance += levelControl->purData;
-    if (cacheText) cacheText->SetText(FormatFloat(balance.x));
-    if (premText) premText->SetText(FormatFloat(balance.y));
+    if (cacheText) cacheText->SetText(text::FormatFloat(balance.x));
+    if (premText) premText->SetText(text::FormatFloat(balance.y));
 }
 
 void InGameGUI::BlinkMenuButton() {

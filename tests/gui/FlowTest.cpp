@@ -180,7 +180,7 @@ TEST_F(FlowTest, SpaceAndPadButtonInOneFrameSkipOnce) {
     gui->SetSkipCutsceneButton(dialog);
     EXPECT_TRUE(Active("/_global/Menu Canvas/SkipButton"));
     Input::Push(InputEvent::KeyDown(KeyCode::Space));
-    Input::Push(InputEvent::KeyDown(KeyCode::Joystick1Button1));
+    Input::Push(InputEvent::KeyDown(JoystickButtonKey(1, 1)));
     Frames(1);
     EXPECT_EQ(dialog->skips, 1);
     EXPECT_FALSE(Active("/_global/Menu Canvas/SkipButton"));

@@ -3,6 +3,8 @@
 #include "characters/controls/VantarGamepad.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefab.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/gui/InGameGUI.h"
 #include "level/text/TextManager.h"

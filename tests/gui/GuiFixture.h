@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LegacyScreen.h"
 #include "engine/ui/Text.h"
 #include "hub/splash/SplashScreen.h"
 #include "level/gui/InGameGUI.h"

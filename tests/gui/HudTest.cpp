@@ -4,6 +4,7 @@
 #include "characters/controls/ResizeRect.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/LegacyScreen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "level/gui/Resize.h"
 #include "level/runtime/LevelControl.h"
