@@ -14,6 +14,7 @@ import export  # noqa: E402
 import figure  # noqa: E402
 import naming  # noqa: E402
 import paint  # noqa: E402
+import palette  # noqa: E402
 import skeleton  # noqa: E402
 import weights  # noqa: E402
 
@@ -26,7 +27,6 @@ SKIN = np.array([0.78, 0.58, 0.46])
 SUIT = np.array([0.16, 0.20, 0.22])
 SOLE = np.array([0.10, 0.09, 0.08])
 HAIR = np.array([0.12, 0.09, 0.07])
-EYE = np.array([0.05, 0.05, 0.06])
 def base_colours(bones):
     kinds = [weights.kind(b) for b in bones]
 
@@ -37,9 +37,7 @@ def base_colours(bones):
         out[skin] = paint.fabric(p[skin], SKIN, amount=0.02)
         hair = (p[:, 1] > 1.74) | ((p[:, 1] > 1.62) & (p[:, 2] < -0.02))
         out[hair] = paint.fabric(p[hair], HAIR, scale=400, amount=0.15)
-        for s in (1, -1):
-            eye = np.sum((p - [s * 0.034, 1.695, 0.10]) ** 2, axis=1) < 0.009 ** 2
-            out[eye] = EYE
+        palette.paint_face(p, out)
         sole = p[:, 1] < 0.03
         out[sole] = SOLE
         return out

@@ -24,7 +24,7 @@ CREW = {
                                                      webbing=(0.20, 0.21, 0.18), boots=(0.22, 0.14, 0.08),
                                                      headgear=(0.10, 0.36, 0.38), pack=(0.22, 0.23, 0.20),
                                                      hands=(0.12, 0.12, 0.12))),
-                   dict(headgear="helmet", colours=dict(suit=(0.34, 0.20, 0.12), vest=(0.16, 0.17, 0.18),
+                   dict(headgear="helmet", colours=dict(suit=(0.30, 0.31, 0.25), vest=(0.16, 0.17, 0.18),
                                                         webbing=(0.42, 0.36, 0.25), boots=(0.07, 0.07, 0.07),
                                                         headgear=(0.62, 0.64, 0.62), pack=(0.30, 0.27, 0.20),
                                                         skin=(0.55, 0.38, 0.28), hair=(0.05, 0.04, 0.04)))]),

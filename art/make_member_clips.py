@@ -68,6 +68,7 @@ def clips(joints):
         _loop("PistolAim", 2.0, lambda t: aim.pose_aim(joints, t, "pistol"), wrap="hold"),
         _loop("RifleHold", 2.0, lambda t: aim.pose_hold(joints, t, "rifle")),
         _loop("PistolHold", 2.0, lambda t: aim.pose_hold(joints, t, "pistol")),
+        _loop("HeadLook", actions.HEAD_LOOK_LENGTH, lambda t: actions.pose_head_look(joints, t)),
         _once("RickUseHealthpackInj", actions.HEAL_LENGTH, lambda t: actions.pose_heal(joints, t),
               [{"time": actions.INJECT_AT, "function": "InjectHealthPack"}]),
     ]

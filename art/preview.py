@@ -24,9 +24,11 @@ import blend  # noqa: E402
 from pose import game_euler  # noqa: E402
 
 # PREVIEW_ANGLES="90 35" picks the views (yaw in degrees, 0 = front); PREVIEW_CLOSE=1
-# frames the chest and hands instead of the whole figure.
+# frames the chest and hands instead of the whole figure, PREVIEW_CLOSE=face the head.
 _ANGLES = tuple(int(a) for a in os.environ.get("PREVIEW_ANGLES", "90 35").split())
-_CLOSE = os.environ.get("PREVIEW_CLOSE") == "1"
+# (camera target height, distance, camera height) in m
+_FRAMING = {"1": (1.35, 1.5, 1.45), "face": (1.66, 0.75, 1.68)}.get(os.environ.get("PREVIEW_CLOSE"),
+                                                                   (0.9, 3.6, 1.0))
 # stand-in guns: (length behind the grip, ahead of it, height, width) in m
 _GUNS = {"Rifle": (0.22, 0.62, 0.09, 0.05), "Pistol": (0.03, 0.17, 0.07, 0.03)}
 import numpy  # noqa: E402
@@ -68,8 +70,8 @@ def main(args):
             if gun:
                 bpy.data.objects.remove(gun)
             gun = _stand_in_gun(clips, args[3], int(frame), _GUNS[gun_kind])
-        look.views(os.path.join(out, f"{args[3]}_{int(frame):03d}"), target=(0, 0, 1.35 if _CLOSE else 0.9),
-                   distance=1.5 if _CLOSE else 3.6, angles=_ANGLES, height=1.45 if _CLOSE else 1.0)
+        look.views(os.path.join(out, f"{args[3]}_{int(frame):03d}"), target=(0, 0, _FRAMING[0]),
+                   distance=_FRAMING[1], angles=_ANGLES, height=_FRAMING[2])
 
 
 def _stand_in_gun(clips, clip, frame, size):

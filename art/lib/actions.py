@@ -5,7 +5,7 @@ import numpy as np
 from aim import hold_gun
 from gait import idle_arm, idle_body
 from mathx import aim_frame, slerp_frames, smoothstep, unit
-from pose import Pose, game_euler, to_file
+from pose import SIDES, Pose, game_euler, to_file
 
 
 def _segment(keys, t):
@@ -75,4 +75,23 @@ def pose_heal(joints, t):
         grip = grip + (tip - INJECTOR_LENGTH * injector[:, 2] - grip) * on_arm
     pose.follow("RightShoulder")
     misses += hold_gun(pose, joints, grip, injector, HEAL_HAND)
+    return pose.finish(), misses
+
+
+# Idle glances of a bot: only the head plays (its mixing bone), so the rest is
+# the idle stance. Keys are (yaw right +, pitch down +) in degrees; the first and
+# last match so the loop is seamless.
+HEAD_LOOK_LENGTH = 6.0
+_GLANCES = [(0.0, (0, 0)), (0.8, (0, 0)), (1.3, (-38, 4)), (2.3, (-35, 2)), (2.8, (5, -6)),
+            (3.4, (8, -7)), (3.9, (30, 10)), (4.9, (33, 8)), (5.5, (0, 0)), (6.0, (0, 0))]
+
+
+def pose_head_look(joints, t):
+    pose = Pose(joints)
+    misses = idle_body(pose, joints, 0.0, 3.0)
+    yaw, pitch = keyed(_GLANCES, t)
+    pose.turn("Neck", game_euler(2.0 + pitch * 0.3, yaw * 0.35, 0.0))
+    pose.turn("Head", game_euler(1.0 + pitch, yaw, -yaw * 0.06))
+    for side, name in SIDES:
+        idle_arm(pose, name, side, 0.0)
     return pose.finish(), misses

@@ -26,6 +26,25 @@ def _c(rgb):
     return np.asarray(rgb, dtype=float)
 
 
+# Face marks, painted on whatever surface lies in front of the face (x, y in m).
+_EYES = [(s * 0.036, 1.697) for s in (1, -1)]
+EYE_RADIUS = 0.011
+_BROWS = [(s * 0.037, 1.716) for s in (1, -1)]
+_MOUTH = (0.0, 1.632)
+
+
+def paint_face(p, out):
+    front = p[:, 2] > 0.05
+    for x, y in _EYES:
+        eye = front & ((p[:, 0] - x) ** 2 + ((p[:, 1] - y) * 1.4) ** 2 < EYE_RADIUS ** 2)
+        out[eye] = EYE
+    for x, y in _BROWS:
+        brow = front & (np.abs(p[:, 0] - x) < 0.017) & (np.abs(p[:, 1] - y) < 0.004)
+        out[brow] *= 0.45
+    mouth = front & (np.abs(p[:, 0] - _MOUTH[0]) < 0.02) & (np.abs(p[:, 1] - _MOUTH[1]) < 0.003)
+    out[mouth] *= 0.6
+
+
 def painter(bones, joints, pal):
     kinds = np.array([weights.kind(b) for b in bones])
     left_arm = joints["LeftArm"].head
@@ -39,9 +58,7 @@ def painter(bones, joints, pal):
             out[hands] = paint.fabric(p[hands], _c(pal["hands"]), scale=300)
         hair = (p[:, 1] > pal["hair_line"]) | ((p[:, 1] > 1.62) & (p[:, 2] < -0.02))
         out[hair] = paint.fabric(p[hair], _c(pal["hair"]), scale=400, amount=0.15)
-        for s in (1, -1):
-            eye = np.sum((p - [s * 0.034, 1.695, 0.10]) ** 2, axis=1) < 0.009 ** 2
-            out[eye] = EYE
+        paint_face(p, out)
         d = np.linalg.norm(p - left_arm, axis=1)
         band = (kinds[bone] == "Arm") & (p[:, 0] > 0) & (d > ARM_BAND[0]) & (d < ARM_BAND[1])
         out[band] = _c(pal["accent"])

@@ -7,7 +7,7 @@ from gltf_reader import (Glb, add, angle_between, column, euler, length, mat_mul
                          rotation_angle, scale, sub, transpose)
 
 CLIPS = "resources/Models/Characters/MemberClips.glb"
-LOOPING = ["RickDefaultStay", "RickDefaultWalk", "RickDefaultRun", "RickBackwards", "RickStrafe",
+LOOPING = ["RickDefaultStay", "RickDefaultWalk", "RickDefaultRun", "RickBackwards", "RickStrafe", "HeadLook",
            "RifleHold", "PistolHold"]
 HELD = ["RifleAim", "PistolAim"]        # hold their last frame, which is also their first
 ONCE = ["RickUseHealthpackInj"]
