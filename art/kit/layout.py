@@ -33,7 +33,7 @@ class Placement:
 
 
 @dataclass
-class LightSpec:
+class LampLight:
     position: tuple
     colour: tuple
     range: float
@@ -121,7 +121,7 @@ def parse(text, source="layout", known_pieces=None):
             values = _numbers(tail, len(tail), where) if tail else []
             if not values or values[0] <= 0:
                 raise LayoutError(f"{where}: a light needs a range above 0")
-            lay.lights.append(LightSpec(tuple(pos), colour, values[0], values[1] if len(values) > 1 else 1.0))
+            lay.lights.append(LampLight(tuple(pos), colour, values[0], values[1] if len(values) > 1 else 1.0))
         elif "/" in key:
             if known_pieces is not None and key not in known_pieces:
                 raise LayoutError(f"{where}: no kit piece {key!r}")

@@ -139,8 +139,8 @@ def sector(out, model, cameras):
     for mat in {s.material for o in objs if o.type == "MESH" for s in o.material_slots if s.material}:
         _baked_look(mat)
     name = os.path.splitext(os.path.basename(model))[0]
-    for i, spec in enumerate(cameras):
-        eye, target = (tuple(float(v) for v in part.split(",")) for part in spec.split(":"))
+    for i, view in enumerate(cameras):
+        eye, target = (tuple(float(v) for v in part.split(",")) for part in view.split(":"))
         _camera(_blender(eye), _blender(target), lens=20)
         _render(os.path.join(out, f"{name}_{i}.png"), 480, 300)
 

@@ -209,7 +209,7 @@ class LightBake(unittest.TestCase):
         return int(np.argmin(d))
 
     def test_lamp_is_brighter_near_shadowed_behind_the_block_and_ambient_darkens_by_the_block(self):
-        lamp = layout.LightSpec((-2.5, 1.0, 0.0), (1, 1, 1), 8.0)
+        lamp = layout.LampLight((-2.5, 1.0, 0.0), (1, 1, 1), 8.0)
         c = self.run_bake([lamp]).sum(axis=1)
         near, far = self.floor_vertex(-2, 0), self.floor_vertex(3, 3)
         self.assertGreater(c[near], c[far] * 2)
@@ -219,11 +219,11 @@ class LightBake(unittest.TestCase):
         self.assertLess(fill[self.floor_vertex(1, 0)], fill[self.floor_vertex(3, -3)] * 0.9)
 
     def test_vertices_inside_the_block_borrow_light_and_stay_in_range(self):
-        c = self.run_bake([layout.LightSpec((0, 3, 0), (1, 0.7, 0.4), 10.0, 4.0)])
+        c = self.run_bake([layout.LampLight((0, 3, 0), (1, 0.7, 0.4), 10.0, 4.0)])
         under = self.floor_vertex(0, 0)   # covered by the block
         self.assertGreater(c[under].sum(), 0.05)
         self.assertTrue(((c >= 0) & (c <= 1)).all())
-        self.assertTrue(np.array_equal(c, self.run_bake([layout.LightSpec((0, 3, 0), (1, 0.7, 0.4), 10.0, 4.0)])))
+        self.assertTrue(np.array_equal(c, self.run_bake([layout.LampLight((0, 3, 0), (1, 0.7, 0.4), 10.0, 4.0)])))
 
 
 if __name__ == "__main__":
