@@ -304,6 +304,7 @@ public:
 
 private:
     void SetTimeSettings(float timeScale, float fixedStep);
+    bool PauseMenuOpen() const;
     void ShowMenuCursor(bool confined);
     void HideMenuCursor();
     static void SetAlpha(Image* image, float alpha);
