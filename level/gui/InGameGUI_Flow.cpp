@@ -1,7 +1,7 @@
 // The pause menu and its pages, bullet time, the black-screen fades, the skip
 // button and the ways out of a level.
 #include "characters/controls/VantarGamepad.h"
-#include "characters/motion/MotorMotionInput.h"
+#include "characters/member/MotorMotionInput.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
@@ -116,8 +116,8 @@ void InGameGUI::ShowDebugPanel() {
 void InGameGUI::UpdateGameStats() {
     Vec3 balance = Purchase::GetPurData();
     if (levelControl) balance += levelControl->purData;
-    if (cacheText) cacheText->SetText(FormatFloat(balance.x));
-    if (premText) premText->SetText(FormatFloat(balance.y));
+    if (cacheText) cacheText->SetText(text::FormatFloat(balance.x));
+    if (premText) premText->SetText(text::FormatFloat(balance.y));
 }
 
 void InGameGUI::BlinkMenuButton() {
