@@ -14,10 +14,11 @@ script_of() {
         body) echo make_body.py ;;
         clips) echo make_member_clips.py ;;
         crew) echo make_crew.py ;;
+        gunclips) echo make_gunman_clips.py ;;
         *) echo "unknown target: $1 (targets: $ALL)" >&2; exit 2 ;;
     esac
 }
-ALL="body clips crew"
+ALL="body clips gunclips crew"
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

@@ -16,6 +16,9 @@ import actions  # noqa: E402
 import aim  # noqa: E402
 import export  # noqa: E402
 import gait  # noqa: E402
+import keyed  # noqa: E402
+import member_moves  # noqa: E402
+import stabs  # noqa: E402
 import naming  # noqa: E402
 import skeleton  # noqa: E402
 
@@ -53,8 +56,25 @@ def _once(name, length, pose_at, events):
     return _clip(name, length, pose_at, {"wrap": "once", "events": events})
 
 
+def keyed_clip(joints, name, keys, wrap, events=(), held=None, base=keyed.STAND, extras=None):
+    """A clip from keys (see lib/keyed.py); its length is the last key's time."""
+    full = keyed.fill(keys, base)
+    length = full[-1][0]
+    pose_at = lambda t: keyed.pose_at(joints, full, t, held)
+    extra = dict({"wrap": wrap}, **(extras or {}))
+    if events:
+        extra["events"] = list(events)
+    if wrap == "once":
+        return _clip(name, length, pose_at, extra)
+    return _loop(name, length, pose_at, extra, wrap)
+
+
+def keyed_clips(joints, table):
+    return [keyed_clip(joints, name, keys, wrap, events, held) for name, (keys, wrap, events, held) in table.items()]
+
+
 def clips(joints):
-    return [
+    return keyed_clips(joints, member_moves.CLIPS) + keyed_clips(joints, stabs.MEMBER_CLIPS) + [
         _loop("RickDefaultStay", 3.0, lambda t: gait.pose_idle(joints, t)),
         _loop("RickDefaultWalk", gait.WALK.period, lambda t: gait.pose_locomotion(joints, gait.WALK, t),
               {"speed": gait.WALK.speed}),
