@@ -16,9 +16,11 @@ import actions  # noqa: E402
 import aim  # noqa: E402
 import export  # noqa: E402
 import gait  # noqa: E402
+import gunman  # noqa: E402
 import keyed  # noqa: E402
 import member_moves  # noqa: E402
 import stabs  # noqa: E402
+import weapon_moves  # noqa: E402
 import naming  # noqa: E402
 import skeleton  # noqa: E402
 
@@ -69,12 +71,16 @@ def keyed_clip(joints, name, keys, wrap, events=(), held=None, base=keyed.STAND,
     return _loop(name, length, pose_at, extra, wrap)
 
 
-def keyed_clips(joints, table):
-    return [keyed_clip(joints, name, keys, wrap, events, held) for name, (keys, wrap, events, held) in table.items()]
+def keyed_clips(joints, table, base=keyed.STAND):
+    return [keyed_clip(joints, name, keys, wrap, events, held, base)
+            for name, (keys, wrap, events, held) in table.items()]
 
 
 def clips(joints):
-    return keyed_clips(joints, member_moves.CLIPS) + keyed_clips(joints, stabs.MEMBER_CLIPS) + [
+    shots = [_clip(name, spec[1], lambda t, n=name: weapon_moves.shot_pose(joints, n, t), {"wrap": "once"})
+             for name, spec in weapon_moves.SHOTS.items()]
+    return (keyed_clips(joints, member_moves.CLIPS) + keyed_clips(joints, stabs.MEMBER_CLIPS) + shots
+            + keyed_clips(joints, weapon_moves.KEYED, gunman.BASE) + [
         _loop("RickDefaultStay", 3.0, lambda t: gait.pose_idle(joints, t)),
         _loop("RickDefaultWalk", gait.WALK.period, lambda t: gait.pose_locomotion(joints, gait.WALK, t),
               {"speed": gait.WALK.speed}),
@@ -91,7 +97,7 @@ def clips(joints):
         _loop("HeadLook", actions.HEAD_LOOK_LENGTH, lambda t: actions.pose_head_look(joints, t)),
         _once("RickUseHealthpackInj", actions.HEAL_LENGTH, lambda t: actions.pose_heal(joints, t),
               [{"time": actions.INJECT_AT, "function": "InjectHealthPack"}]),
-    ]
+    ])
 
 
 def main(root):

@@ -44,10 +44,14 @@ def _place_arm(pose, side_name, wrist, hand_frame, elbow_dir):
     return miss
 
 
-def pose_aim(joints, t, style, period=2.0, kick=(0.0, 0.0, 0.0)):
+def pose_aim(joints, t, style, period=2.0, kick=(0.0, 0.0, 0.0), pump=0.0):
     """kick: the recoil of a shot at this instant, (m back, m up, degrees the
-    muzzle climbs); shoot clips pass it, aim clips leave it at rest."""
+    muzzle climbs); shoot clips pass it, aim clips leave it at rest. pump: how
+    far (m) the support hand has drawn a pump-action's fore-end back."""
     s = RIFLE if style == "rifle" else PISTOL
+    if pump:
+        x, y, z = s["support"]
+        s = dict(s, support=(x, y, z - pump))
     breath = 0.5 - 0.5 * np.cos(2 * np.pi * t / period)
     pose = Pose(joints)
     hips = joints["Hips"]

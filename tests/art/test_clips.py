@@ -10,12 +10,15 @@ CLIPS = "resources/Models/Characters/MemberClips.glb"
 GUNMAN_CLIPS = "resources/Models/Enemies/GunmanClips.glb"
 LOOPING = ["RickDefaultStay", "RickDefaultWalk", "RickDefaultRun", "RickBackwards", "RickStrafe", "HeadLook",
            "RifleHold", "PistolHold", "RickTurn", "Falling", "FallingToDeath", "DeathLaying", "UseConsole",
-           "PlantCharge"]
+           "PlantCharge", "KnifeHold"]
 HELD = ["RifleAim", "PistolAim"]        # hold their last frame, which is also their first
 ONCE = ["RickUseHealthpackInj", "RickPickUp", "RickGetHit", "RickThrowGrenade", "FallEnd", "WeaponChange",
-        "DeathFall", "DeathRevive", "FrontStab", "BackStab", "FailStab", "BoxPutDown", "PullLever"]
+        "DeathFall", "DeathRevive", "FrontStab", "BackStab", "FailStab", "BoxPutDown", "PullLever",
+        # a shot and a reload for each kind of gun, and the knife's slash
+        "PistolShoot", "SmgShoot", "StormShoot", "ShotgunShoot", "DoubleGunShoot", "LauncherShoot",
+        "PistolReload", "SmgReload", "StormReload", "ShotgunReload", "DoubleGunReload", "LauncherReload", "KnifeSlash"]
 # held clips that move from where they start to a pose they then keep
-HELD_FROM_REST = ["RickAimGrenade", "BoxLift"]
+HELD_FROM_REST = ["RickAimGrenade", "BoxLift", "KnifeAim"]
 GUNMAN_LOOPING = ["Stay", "Walk", "Run", "Strafe", "Turn"]
 GUNMAN_ONCE = ["Shoot", "Reload", "GetHit0", "GetHit1", "GetCrit", "HearSound", "TurnARight", "TurnALeft",
                "RunToStop", "CloseHit", "FrontStabbed", "BackStabbed", "StabResisted"]
@@ -176,6 +179,7 @@ class ClipEvents(unittest.TestCase):
         wanted = [(CLIPS, "RickUseHealthpackInj", "InjectHealthPack", None),
                   (CLIPS, "FrontStab", "PlayRandomKnifeSound", None), (CLIPS, "BackStab", "PlayRandomKnifeSound", None),
                   (CLIPS, "FailStab", "PlayRandomPunchSound", None), (CLIPS, "FailStab", "AnimationHurt", "float"),
+                  (CLIPS, "KnifeSlash", "PlayRandomKnifeSound", None),
                   (GUNMAN_CLIPS, "CloseHit", "HurtTarget", None)]
         for path, clip, function, argument in wanted:
             events = load(path).animation(clip)["extras"].get("events", [])
