@@ -15,10 +15,11 @@ script_of() {
         clips) echo make_member_clips.py ;;
         crew) echo make_crew.py ;;
         gunclips) echo make_gunman_clips.py ;;
+        gunmen) echo make_gunmen.py ;;
         *) echo "unknown target: $1 (targets: $ALL)" >&2; exit 2 ;;
     esac
 }
-ALL="body clips gunclips crew"
+ALL="body clips gunclips crew gunmen"
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

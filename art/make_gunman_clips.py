@@ -9,16 +9,15 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import aim  # noqa: E402
-import export  # noqa: E402
 import gait  # noqa: E402
 import gunman  # noqa: E402
 import make_member_clips as mc  # noqa: E402
 import member_moves  # noqa: E402
 import naming  # noqa: E402
 import recoil  # noqa: E402
-import skeleton  # noqa: E402
 import stabs  # noqa: E402
 
 OUTPUT = "resources/Models/Enemies/GunmanClips.glb"
@@ -47,11 +46,7 @@ def clips(joints):
 
 
 def main(root):
-    joints = skeleton.build()
-    made = clips(joints)
-    export.write_clips(os.path.join(root, OUTPUT), joints, naming.GUNMAN, made)
-    for c in made:
-        print("wrote", OUTPUT, c["name"], f"{(len(c['poses']) - 1) / mc.FPS:.2f} s")
+    mc.write(root, OUTPUT, naming.GUNMAN, clips)
 
 
 if __name__ == "__main__":

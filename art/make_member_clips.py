@@ -100,12 +100,17 @@ def clips(joints):
     ])
 
 
-def main(root):
+def write(root, output, nam, make):
+    """Poses every clip that make(joints) lists and writes them under a naming."""
     joints = skeleton.build()
-    made = clips(joints)
-    export.write_clips(os.path.join(root, OUTPUT), joints, naming.MEMBER, made)
+    made = make(joints)
+    export.write_clips(os.path.join(root, output), joints, nam, made)
     for c in made:
-        print("wrote", OUTPUT, c["name"], f"{(len(c['poses']) - 1) / FPS:.2f} s")
+        print("wrote", output, c["name"], f"{(len(c['poses']) - 1) / FPS:.2f} s")
+
+
+def main(root):
+    write(root, OUTPUT, naming.MEMBER, clips)
 
 
 if __name__ == "__main__":

@@ -106,7 +106,7 @@ STAB_RESISTED = [
                   rarm=(4.0, 0.0, 16.0, 25.0))),
 ]
 
-_KNIFE_SOUND = {"time": STRIKE - 0.03, "function": "PlayRandomKnifeSound"}
+_KNIFE_SOUND = {"time": round(STRIKE - 0.03, 3), "function": "PlayRandomKnifeSound"}
 MEMBER_CLIPS = {
     "BackStab": (BACK_STAB, "once", [_KNIFE_SOUND], KNIFE),
     "FrontStab": (FRONT_STAB, "once", [_KNIFE_SOUND], KNIFE),

@@ -102,5 +102,5 @@ KEYED = {
     "PistolReload": (PISTOL_RELOAD, "once", [], PISTOL),
     "KnifeHold": (KNIFE_HOLD, "loop", [], KNIFE),
     "KnifeAim": (KNIFE_AIM, "hold", [], KNIFE),
-    "KnifeSlash": (KNIFE_SLASH, "once", [{"time": SLASH_AT - 0.05, "function": "PlayRandomKnifeSound"}], KNIFE),
+    "KnifeSlash": (KNIFE_SLASH, "once", [{"time": round(SLASH_AT - 0.05, 3), "function": "PlayRandomKnifeSound"}], KNIFE),
 }
