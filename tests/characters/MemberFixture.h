@@ -4,6 +4,9 @@
 // scenario tests of the team members on the real rig, clips and physics.
 #include "characters/member/MotorMotionInput.h"
 #include "characters/member/PlayerStateMachine.h"
+#include "characters/weapons/ProtoWeapon.h"
+#include "characters/weapons/WeaponController.h"
+#include "engine/scene/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Time.h"
@@ -60,6 +63,21 @@ protected:
     game::PlayerStateMachine* Machine() { return Player()->GetComponent<game::PlayerStateMachine>(); }
     game::MotorMotionInput* Motion() {
         return eng::World::Get().Find("_global")->GetComponent<game::MotorMotionInput>();
+    }
+
+    /// Arms a member as the team loader does: pools, knife in slot 0, the
+    /// rivet pistol in slot 1 (selected).
+    game::WeaponController* Arm(eng::Object* member, int pistolRounds) {
+        auto* weapons = member->GetComponent<game::WeaponController>();
+        weapons->mm42 = pistolRounds;
+        weapons->SpecialStart();
+        weapons->AddSpecial(weapons->melee.Get(), 0);
+        eng::Prefab pistol = eng::Prefab::Load("Prefabs/Weapons/RivetPistol");
+        weapons->AddSpecial(eng::World::Get().Instantiate(*pistol), 1);
+        return weapons;
+    }
+    game::ProtoWeapon* Gun(eng::Object* member) {
+        return member->GetComponent<game::WeaponController>()->currentWeaponScript.Get();
     }
 
 private:
