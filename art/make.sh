@@ -14,10 +14,13 @@ script_of() {
         body) echo make_body.py ;;
         clips) echo make_member_clips.py ;;
         crew) echo make_crew.py ;;
+        kit) echo make_kit.py ;;
+        levels) echo make_levels.py ;;
+        pictures) echo make_pictures.py ;;
         *) echo "unknown target: $1 (targets: $ALL)" >&2; exit 2 ;;
     esac
 }
-ALL="body clips crew"
+ALL="body clips crew kit levels pictures"
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
