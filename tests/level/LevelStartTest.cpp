@@ -2,7 +2,9 @@
 // objective it loads, the registry, the portals between sectors and the
 // class-wide switch of objective mode.
 #include "characters/ai/CharacterAI.h"
+#include "engine/graphics/Camera.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/Layers.h"
 #include "hub/terminal/VantarsShelterMenu.h"
 #include "level/runtime/LevelControl.h"
 #include "level/runtime/MidSectorPortal.h"
@@ -84,8 +86,8 @@ TEST_F(LevelStartTest, TheStartSectorAloneIsShownWithItsPatrolGroup) {
     EXPECT_EQ(PatrolGroup(), "1");
     EXPECT_EQ(level->currentLevelCodename, "Works");
     EXPECT_EQ(level->shelterToReturnName, "Shelter");
-    EXPECT_EQ(LevelControl::player.get(), Find("Player"));
-    EXPECT_TRUE(LevelControl::playerCamera.get());
+    EXPECT_EQ(LevelControl::player.get().Get(), Find("Player"));
+    EXPECT_TRUE(LevelControl::playerCamera.get().Get());
     EXPECT_TRUE(LevelControl::allowPause);
 
     level->RevealSector(3);
