@@ -17,10 +17,12 @@ script_of() {
         kit) echo make_kit.py ;;
         levels) echo make_levels.py ;;
         pictures) echo make_pictures.py ;;
+        gunclips) echo make_gunman_clips.py ;;
+        gunmen) echo make_gunmen.py ;;
         *) echo "unknown target: $1 (targets: $ALL)" >&2; exit 2 ;;
     esac
 }
-ALL="body clips crew kit levels pictures"
+ALL="body clips gunclips crew gunmen kit levels pictures"
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

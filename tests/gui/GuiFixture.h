@@ -11,7 +11,9 @@
 #include "engine/ui/LegacyScreen.h"
 #include "engine/ui/Text.h"
 #include "hub/splash/SplashScreen.h"
+#include "characters/ai/CharacterAI.h"
 #include "level/gui/InGameGUI.h"
+#include "level/runtime/LevelControl.h"
 #include "tests/level/LevelFixture.h"
 
 #include <fstream>
@@ -29,9 +31,10 @@ protected:
         for (const char* clip : {"LogBarPopUp", "LogBarClose", "SubtitleAppear", "SubtitleDisappear", "PanelAppear",
                                  "MissionCompleteAni", "MissionCompleteClose", "UnlockPanel"})
             CopyShipped(std::string("Clips/Gui/") + clip + ".yaml");
-        WriteTable("Languages/English", "MENUCLOSE\nClose\nCHARDASK\nDask\nCHARSELA\nSela\nMISSIONCOMP\nDone\n"
-                                        "EXPGAINED\nExp\nPARTSGAINED\nCredits\nCREDITSGAINED\nPremium\n"
-                                        "BPUNLOCKED\nBlueprint\nBPDUPLICATE\nKnown, take\nCREDITS\ncredits");
+        WriteTable("Languages/English",
+                   "MENUCLOSE\nClose\nCHARDASK\nDask\nCHARSELA\nSela\nMISSIONCOMP\nDone\n"
+                   "EXPGAINED\nExp\nPARTSGAINED\nCredits\nCREDITSGAINED\nPremium\n"
+                   "BPUNLOCKED\nBlueprint\nBPDUPLICATE\nKnown, take\nCREDITS\ncredits");
         WriteTable("Settings/ShelterCharacterLoadInfo",
                    "Dask:S/D:CHARDASK:A/D:Icons/Dask\nMira:S/M:CHARMIRA:A/M:Icons/Mira\n"
                    "Tobb:S/T:CHARTOBB:A/T:Icons/Tobb\nSela:S/S:CHARSELA:A/S:Icons/Sela");
@@ -65,6 +68,19 @@ protected:
         GameSeconds(game::SplashScreen::kFadeOutSeconds + 0.1f);
     }
 
+    /// A level whose team is characters 0 and 3, with their names loaded.
+    void LoadTeamLevel() {
+        LoadLevel(R"(
+- name: Member A
+  CharacterAI: {botId: 0}
+- name: Member B
+  CharacterAI: {botId: 3}
+)");
+        level = At("/_global")->GetComponent<game::LevelControl>();
+        level->characterTeam = {At("/Member A"), At("/Member B")};
+        gui->LoadCharacterNames();
+    }
+
     eng::Object* At(const char* path) { return world().Find(path); }
     eng::Image* ImageAt(const char* path) { return At(path)->GetComponent<eng::Image>(); }
     eng::Text* TextAt(const char* path) { return At(path)->GetComponent<eng::Text>(); }
@@ -84,6 +100,7 @@ protected:
     }
 
     game::InGameGUI* gui = nullptr;
+    game::LevelControl* level = nullptr;
 
     static constexpr const char* kScene = R"(
 - name: _global
