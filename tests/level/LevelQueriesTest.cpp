@@ -36,7 +36,7 @@ constexpr uint32_t kMembers = Layers::Mask(Layers::kMember);
 TEST_F(LevelQueriesTest, FoundEnemyTakesTheNearestTargetThatCanBeSeen) {
     Object* ai = Point("Enemy", {0, 0, 0});
     Object* near = Box("Near", {0, 0, 4}, Vec3(0.5f), Layers::kMember, "Player");
-    Object* far = Box("Far", {1, 0, 8}, Vec3(0.5f), Layers::kMember, "Player");
+    Object* far = Box("Far", {4, 0, 8}, Vec3(0.5f), Layers::kMember, "Player");
     Box("Not a member", {0, 0, 2}, Vec3(0.5f), Layers::kMember, "EveryonesEnemy");
     EXPECT_TRUE(AIHelper::FoundEnemy(*ai, 20, 60, kMembers));
     EXPECT_EQ(AIHelper::enemy.get().Get(), near);
