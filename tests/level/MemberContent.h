@@ -44,6 +44,18 @@ inline std::string MemberYaml(bool controlled) {
 )";
 }
 
+/// The same lines for the root of a template file.
+inline std::string Unindented(const std::string& yaml) {
+    std::string out;
+    size_t start = 0;
+    while (start < yaml.size()) {
+        size_t end = yaml.find('\n', start);
+        out += yaml.substr(start + 2, end - start - 2) + "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
 class MemberTest : public LevelTest {
 protected:
     void SetUp() override {
@@ -51,7 +63,7 @@ protected:
         WriteTeamTables();
         WriteTable("Settings/Difficulty", "Easy:0.5:30:5:4\nNormal:1:20:6:3\nHard:1.5:10:8:2");
         WriteTable("Settings/ShelterCharacterLoadInfo", "Hero:Icons/Slot:HERO:Icons/Add:Icons/Hero");
-        for (const char* skin : {"A0", "D2"}) {
+        for (const char* skin : {"A0", "B0", "C0", "D0", "E0", "D2"}) {
             WriteResource(std::string("Skins/") + skin + ".yaml",
                           std::string("name: Skin") + skin + "\nchildren: [{name: Body, SkinnedMeshRenderer: {}}]\n");
             WriteResource(std::string("Mat/") + skin + ".yaml", "shader: Standard\n");
@@ -59,7 +71,7 @@ protected:
         for (const char* knife : {"Knife", "Axe"})
             WriteResource(std::string("Weapons/") + knife + ".yaml",
                           std::string("name: ") + knife + "\nMeshRenderer: {}\n");
-        WriteResource("Prefabs/Characters/BotPrefab.yaml", "name: BotPrefab\n" + MemberYaml(false));
+        WriteResource("Prefabs/Characters/BotPrefab.yaml", "name: BotPrefab\n" + Unindented(MemberYaml(false)));
     }
 };
 
