@@ -146,22 +146,24 @@ float ZoomFraction(float startTime, float camSpeed) {
 }
 }  // namespace
 
+void MotorMotionInput::ZoomTowardAim() {
+    float k = ZoomFraction(startTime, camSpeed);
+    floatingDist = Lerp01(floatingDist, aimDist, k);
+    cameraPosition.x = Lerp01(cameraPosition.x, cameraZoomDisplaceX, k);
+}
+
 void MotorMotionInput::GetNear() {
     if (!zoomed) {
         startTime = static_cast<float>(Time::realTime);
         zoomed = true;
         autoRotate = false;
     }
-    float k = ZoomFraction(startTime, camSpeed);
-    floatingDist = Lerp01(floatingDist, aimDist, k);
-    cameraPosition.x = Lerp01(cameraPosition.x, cameraZoomDisplaceX, k);
+    ZoomTowardAim();
 }
 
 void MotorMotionInput::GetNearNoZoom() {
     autoRotate = false;
-    float k = ZoomFraction(startTime, camSpeed);
-    floatingDist = Lerp01(floatingDist, aimDist, k);
-    cameraPosition.x = Lerp01(cameraPosition.x, cameraZoomDisplaceX, k);
+    ZoomTowardAim();
 }
 
 void MotorMotionInput::GetFar() {

@@ -82,6 +82,10 @@ public:
     virtual void GetFar();
 
     static float ClampAngle(float angle, float min, float max);
+
+private:
+    /// One step of the zoom to the aim distance and offset.
+    void ZoomTowardAim();
 };
 
 }  // namespace game

@@ -258,27 +258,25 @@ void PlayerStateMachine::EndReloading() {
 
 // ---------------------------------------------------------------- knife, grenade, healing
 
-void PlayerStateMachine::FrontMeleeAttack() {
+void PlayerStateMachine::StartStab(bool fromFront) {
     if (!IsFree()) return;
     LockState();
     if (charMot) charMot->movement.velocity = Vec3(0);
     SetMotorControl(false);
     ShowCurrentWeapon(false);
     ShowKnife(true);
-    if (aniCont) aniCont->AnimateFrontMeleeAttack();
-    CallAfter(aniCont ? aniCont->ClipLength("FrontStab") : 0, ACTION(EndMeleeAttacks));
+    if (aniCont) {
+        if (fromFront)
+            aniCont->AnimateFrontMeleeAttack();
+        else
+            aniCont->AnimateBackMeleeAttack();
+    }
+    CallAfter(aniCont ? aniCont->ClipLength(fromFront ? "FrontStab" : "BackStab") : 0, ACTION(EndMeleeAttacks));
 }
 
-void PlayerStateMachine::BackMeleeAttack() {
-    if (!IsFree()) return;
-    LockState();
-    if (charMot) charMot->movement.velocity = Vec3(0);
-    SetMotorControl(false);
-    ShowCurrentWeapon(false);
-    ShowKnife(true);
-    if (aniCont) aniCont->AnimateBackMeleeAttack();
-    CallAfter(aniCont ? aniCont->ClipLength("BackStab") : 0, ACTION(EndMeleeAttacks));
-}
+void PlayerStateMachine::FrontMeleeAttack() { StartStab(true); }
+
+void PlayerStateMachine::BackMeleeAttack() { StartStab(false); }
 
 // The pending ends below may come after the member died: a corpse gets
 // neither its gun nor motor control back.

@@ -144,6 +144,7 @@ public:
     bool IsFree() const;
 
 private:
+    void StartStab(bool fromFront);
     void SetMotorControl(bool on);
     /// Shows or hides the object of the weapon in hand.
     void ShowCurrentWeapon(bool show);
