@@ -1,6 +1,5 @@
 #include "characters/member/MotorMotionInput.h"
 
-#include "engine/core/Log.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Time.h"
@@ -41,19 +40,15 @@ float Lerp01(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0
 }  // namespace
 
 void MotorMotionInput::OnCreate() {
+    // "Player" and its rig are required content of level and hub scenes;
+    // without them there is nothing to drive.
     Object* player = Find("Player");
-    if (!player) {
-        Log::Error("MotorMotionInput on {}: the scene has no \"Player\"", object().Path());
-        return;
-    }
+    if (!player) return;
     currentPlayer = player;
     root = player->root();
     motor = player->GetComponent<CharacterMotor>();
     Object* holder = player->Find("PlayerCameraHolder");
-    if (!holder) {
-        Log::Error("{}: \"Player\" has no \"PlayerCameraHolder\"", object().Path());
-        return;
-    }
+    if (!holder) return;
     cameraHolder = holder;
     cameraObject = holder->Find("PlayerCamera");
     holder->SetParent(nullptr, true);

@@ -76,7 +76,7 @@ bool PlayerDamageReciever::IsControlled() const { return state && state->control
 void PlayerDamageReciever::ReadDifficulty() {
     auto text = Resources::LoadText(kDifficultyTable);
     if (!text) {
-        Log::Error("{}: no difficulty table \"{}\"", object().Path(), kDifficultyTable);
+        Log::Warning("{}: no difficulty table \"{}\"; the defaults stand", object().Path(), kDifficultyTable);
         return;
     }
     int difficulty = Settings::GetInt("Difficulty", kDefaultDifficulty);
