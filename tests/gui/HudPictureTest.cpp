@@ -2,14 +2,16 @@
 // checks that they hold together: every HUD widget and menu button lies on
 // the screen and no two clickable widgets overlap. With KORVATH_UI_SHOTS=DIR
 // set it saves the pictures there for a person to look at.
+#include "engine/core/Log.h"
 #include "engine/graphics/Draw2D.h"
-#include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/Prefab.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiScreen.h"
+#include "level/gui/InGameGUI.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/SoftwareCanvas.h"
 
@@ -23,26 +25,52 @@ namespace {
 
 class HudPictureTest : public testing_support::WorldTest {
 protected:
-    static constexpr float kFrame = 0.02f;
-
-    /// The template's tree in the world, inert: its game components do not run,
-    /// its canvases lay out and draw.
-    Object* PlaceGlobal() {
-        Resources::SetRoot("resources");
-        Prefab global = Prefab::Load("Prefabs/Global");
-        EXPECT_TRUE(global);
-        return world().AddTree(World::CopyTree(*global));
+    void TearDown() override {
+        UiScreen::SetSize(Vec2(0));
+        WorldTest::TearDown();
     }
 
+    static constexpr float kFrame = 0.02f;
+
+    /// The shipped template in a scene of its own, running: the GUI lays out
+    /// and translates it; the controls and the level controller stay still.
+    Object* PlaceGlobal() {
+        Resources::SetRoot("resources");
+        world().SetSceneBuilder([](World& w, const std::string& name) {
+            ReadContext context;
+            bool built = SceneFiles::BuildFromText(w, kScene, name, context);
+            for (const auto& message : context.Messages()) Log::Error("{}", message);
+            return built;
+        });
+        EXPECT_TRUE(world().LoadSceneNow("HudPicture"));
+        return world().Find("/_global");
+    }
+
+    static constexpr const char* kScene = R"(
+- name: _global
+  template: Prefabs/Global
+  LevelControl: {enabled: false}
+  VantarGamepad: {enabled: false}
+  MotorMotionInput: {enabled: false}
+- name: _SceneParameters
+  SceneParams: {sectorModules: [/Module]}
+- name: Module
+- name: Player
+  children:
+    - name: PlayerCameraHolder
+      children: [{name: PlayerCamera, SsrProbe: {}}]
+)";
+
+    /// Lays out and draws a frame; paints and saves it only when asked to (painting is slow).
     void Shot(int width, int height, const std::string& name) {
-        Screen::SetHeadlessSize(width, height);
+        UiScreen::SetSize(Vec2(width, height));
         world().Frame(kFrame);
-        ui_testing::SoftwareCanvas canvas(width, height);
-        canvas.PaintDrawList();
-        Draw2D::Clear();
         if (const char* dir = std::getenv("KORVATH_UI_SHOTS")) {
+            ui_testing::SoftwareCanvas canvas(width, height);
+            canvas.PaintDrawList();
             EXPECT_TRUE(canvas.SavePng(std::string(dir) + "/" + name + ".png"));
         }
+        Draw2D::Clear();
     }
 
     static void ExpectOnScreen(Object& root, int width, int height) {
@@ -82,13 +110,14 @@ TEST_F(HudPictureTest, HudAndMenusHoldFromFourThirdsToUltraWide) {
         Shot(size.width, size.height, std::string("hud-") + size.name);
         ExpectOnScreen(*global->Find("GuiCanvas"), size.width, size.height);
 
-        global->Find("Menu Canvas/MainPanel")->SetActive(true);
+        auto* gui = global->GetComponent<game::InGameGUI>();
+        gui->OpenMenu();
         Shot(size.width, size.height, std::string("pause-menu-") + size.name);
         ExpectOnScreen(*global->Find("Menu Canvas/MainPanel"), size.width, size.height);
         ExpectNoOverlappingButtons(*global->Find("Menu Canvas"));
-        global->Find("Menu Canvas/MainPanel")->SetActive(false);
+        gui->CloseMenu();
 
-        global->Find("GuiCanvas/MissionComplete")->SetActive(true);
+        gui->ShowEndMissionScreen(Vec3(250, 3, 120), true);
         Shot(size.width, size.height, std::string("mission-complete-") + size.name);
         ExpectNoOverlappingButtons(*global->Find("GuiCanvas"));
     }
