@@ -22,10 +22,10 @@ TEST_F(MotionInputTest, TheStickIsShapedAndTurnedIntoTheCamerasGroundPlane) {
         float yaw;
         Vec3 wanted;
     } cases[] = {
-        {{0, 0.5f}, 0, {0, 0, 0.25f}},        // half a push, a quarter of the speed
-        {{1, 1}, 0, {0.7071f, 0, 0.7071f}},   // a diagonal past 1 is cut to length 1
-        {{0, 1}, 90, {1, 0, 0}},              // stick up walks away from the camera
-        {{1, 0}, 90, {0, 0, -1}},             // stick right is the camera's right
+        {{0, 0.5f}, 0, {0, 0, 0.25f}},       // half a push, a quarter of the speed
+        {{1, 1}, 0, {0.7071f, 0, 0.7071f}},  // a diagonal past 1 is cut to length 1
+        {{0, 1}, 90, {1, 0, 0}},             // stick up walks away from the camera
+        {{1, 0}, 90, {0, 0, -1}},            // stick right is the camera's right
         {{0, 0}, 0, {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -115,9 +115,9 @@ TEST_F(MotionInputTest, ARecoilKickRisesAndReturnsAsItsRecordSays) {
     struct Case {
         float returnShare, shakePart, expectedRise, expectedLeft;
     } cases[] = {
-        {1, 0.2f, 0.9f, 0},      // up about force x time / 2, then back
-        {0, 0.2f, 0.9f, 0.9f},   // no return: the view stays up
-        {1, 1, 0.9f, 0.9f},      // only rises
+        {1, 0.2f, 0.9f, 0},     // up about force x time / 2, then back
+        {0, 0.2f, 0.9f, 0.9f},  // no return: the view stays up
+        {1, 1, 0.9f, 0.9f},     // only rises
     };
     for (const Case& c : cases) {
         motion.cameraVector = Vec3(0, 20, 0);
