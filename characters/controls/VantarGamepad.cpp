@@ -5,7 +5,7 @@
 #include "characters/member/PlayerStateMachine.h"
 #include "characters/weapons/WeaponController.h"
 #include "engine/physics/CharacterMotor.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
@@ -13,7 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiScreen.h"
 #include "level/gui/InGameGUI.h"
 #include "level/runtime/LevelControl.h"
 
@@ -56,7 +55,8 @@ constexpr float kDegreesPerTurn = 360;
 /// A swipe is a frame with more sideways travel than this share of the screen width.
 constexpr int kSwipeWidthDivisor = 100;
 
-float ScreenWidth() { return UiScreen::Size().x; }
+/// The width of the screen that touch positions are given in.
+float ScreenWidth() { return static_cast<float>(Screen::width()); }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void VantarGamepad::OnCreate() {
     if (Settings::HasKey("AimSens")) aimSensivity = Settings::GetFloat("AimSens");
     sensivity = viewSensivity;
     mainGui = object().root()->GetComponent<InGameGUI>();
-    weaponChangeSensivity = static_cast<float>(static_cast<int>(ScreenWidth()) / kSwipeWidthDivisor);
+    weaponChangeSensivity = static_cast<float>(Screen::width() / kSwipeWidthDivisor);
     useGamepad = !(Settings::HasKey("UseGP") && Settings::GetInt("UseGP") != 1);
     if (controlKeys.aimButton.buttonRect) {
         Vec2 at = controlKeys.aimButton.buttonRect->anchoredPosition;
@@ -89,7 +89,7 @@ void VantarGamepad::OnStart() {
     LookByPlayerSight();
     LoadAimButtonOffset();
     LoadButtonRects();
-    thisDPI = Platform::ScreenDpi();
+    thisDPI = Screen::dpi();
     if (thisDPI == 0) thisDPI = kFallbackDpi;
     fullSpeedInPixels = cmToFullSpeed * (thisDPI / kCentimetresPerInch);
     oneDegreeInPixels = ScreenWidth() / kDegreesPerTurn;

@@ -126,9 +126,11 @@ void AnimationController::ConfigureRig() {
         weaponChangeTime = change->length();
     }
     // The template's first hold pose, arms only, like every later one.
-    if (weaponHoldAnimation && !anim.GetState(weaponHoldAnimation->name)) {
-        RegisterClip(weaponHoldAnimation, weaponHoldAnimation->name, kHoldLayer);
+    if (weaponHoldAnimation) {
+        if (!anim.GetState(weaponHoldAnimation->name))
+            RegisterClip(weaponHoldAnimation, weaponHoldAnimation->name, kHoldLayer);
         if (auto* hold = anim.GetState(weaponHoldAnimation->name)) {
+            hold->layer = kHoldLayer;
             hold->AddMixingTransform(shoulderR);
             hold->AddMixingTransform(shoulderL);
         }

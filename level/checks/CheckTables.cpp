@@ -85,6 +85,7 @@ void Check(std::vector<std::string>& problems, bool paths) {
     checks::CheckRows(tables, report);
     checks::CheckLanguageColumns(tables, report);
     checks::CheckTranslations(tables, report);
+    checks::CheckGlyphs(tables, report);
     if (paths) checks::CheckPaths(tables, report);
 }
 

@@ -43,5 +43,6 @@ void CheckRows(const std::vector<TableFile>& tables, Report& report);
 void CheckLanguageColumns(const std::vector<TableFile>& tables, Report& report);
 void CheckTranslations(const std::vector<TableFile>& tables, Report& report);
 void CheckPaths(const std::vector<TableFile>& tables, Report& report);
+void CheckGlyphs(const std::vector<TableFile>& tables, Report& report);
 
 }  // namespace game::checks

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UiScreen.h"
 #include "level/gui/InGameGUI.h"
 #include "level/runtime/LevelControl.h"
 #include "tests/level/LevelFixture.h"
@@ -23,6 +24,12 @@
 
 namespace controls_test {
 
+/// Stands in for the camera's screen reflections, which the GUI switches by message.
+class ControlsTestReflections : public eng::Component {
+public:
+    void TurnSSR(bool) {}
+};
+
 class ControlsTest : public level_test::LevelTest {
 protected:
     static constexpr float kFrame = 0.025f;
@@ -32,11 +39,17 @@ protected:
         eng::Input::Reset();
         eng::Screen::SetHeadlessSize(1280, 800);
         CopyShipped("Prefabs/Gui/TouchControls.yaml");
+        CopyShipped("Settings/Difficulty.txt");
+        CopyShipped("Settings/Upgrades.txt");
         for (const char* picture : {"JoystickFrame", "AimButton", "StabButton", "GrenadeButton", "ActionButton"})
             CopyShipped(std::string("Textures/Gui/") + picture + ".png");
         eng::Input::ConfigureAxes(eng::ReadAxisConfig(Shipped("Settings/InputAxes.yaml"), "InputAxes.yaml"));
+        // As the game loop does: each frame starts by taking in the pushed events.
+        inputHook_ = world().AddHook(eng::Phase::Input, [] { eng::Input::BeginFrame(eng::Time::unscaledDelta); });
     }
     void TearDown() override {
+        world().RemoveHook(inputHook_);
+        eng::UiScreen::SetSize({0, 0});
         eng::Input::Reset();
         LevelTest::TearDown();
     }
@@ -92,6 +105,7 @@ protected:
     game::InGameGUI* gui = nullptr;
 
     static constexpr int kPad = 1;
+    int inputHook_ = 0;
     static constexpr const char* kScene = R"(
 - name: _global
   LevelControl: {enabled: false}
@@ -135,6 +149,10 @@ protected:
               RectTransform: {anchorMin: [1, 1], anchorMax: [1, 1], pivot: [1, 1], anchoredPosition: [-16, -16], sizeDelta: [92, 92]}
         - name: Controls
           template: Prefabs/Gui/TouchControls
+- name: _SceneParameters
+  SceneParams: {sectorModules: [/Sector0], levelPatrolPoints: /Patrols}
+- name: Sector0
+- name: Patrols
 - name: Player
   CharacterController: {}
   CharacterMotor: {}
@@ -143,7 +161,7 @@ protected:
   PlayerStateMachine: {}
   children:
     - name: PlayerCameraHolder
-      children: [{name: PlayerCamera}]
+      children: [{name: PlayerCamera, ControlsTestReflections: {}}]
 )";
 };
 

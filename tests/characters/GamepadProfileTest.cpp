@@ -103,15 +103,16 @@ TEST_F(GamepadProfile, FaultyCellStopsTheLoadWhereItIs) {
     struct Case {
         const char* profile;
         const char* fault;
-        bool healSet, menuSet, lookSet;
+        int applied;  // button cells taken before the faulty one
+        bool lookSet;
     };
     const Case cases[] = {
-        {"0*1:0*7:0*9:1*N:0*2:1*A:1*F:0*5:0*12:0*4:Yaw", "cells", true, true, false},
-        {"0*1:0*7", "cells", true, true, false},
-        {"0*1:07:0*9:1*N:0*2:1*A:1*F:0*5:0*12:0*4:Yaw:Pitch", "*", true, false, false},
-        {"x*1:0*7:0*9:1*N:0*2:1*A:1*F:0*5:0*12:0*4:Yaw:Pitch", "flag", false, false, false},
-        {"0*1:0*20:0*9:1*N:0*2:1*A:1*F:0*5:0*12:0*4:Yaw:Pitch", "button", true, false, false},
-        {"0*1:0*one:0*9:1*N:0*2:1*A:1*F:0*5:0*12:0*4:Yaw:Pitch", "button", true, false, false},
+        {"0*1:0*7:0*9:1*N:0*2:1*A:1*F:0*5:0*12:0*4:Yaw", "cells", 10, false},
+        {"0*1:0*7", "cells", 2, false},
+        {"0*1:07:0*9:1*N:0*2:1*A:1*F:0*5:0*12:0*4:Yaw:Pitch", "*", 1, false},
+        {"x*1:0*7:0*9:1*N:0*2:1*A:1*F:0*5:0*12:0*4:Yaw:Pitch", "flag", 0, false},
+        {"0*1:0*20:0*9:1*N:0*2:1*A:1*F:0*5:0*12:0*4:Yaw:Pitch", "button", 1, false},
+        {"0*1:0*one:0*9:1*N:0*2:1*A:1*F:0*5:0*12:0*4:Yaw:Pitch", "button", 1, false},
     };
     for (const Case& c : cases) {
         world().Reset();
@@ -119,11 +120,12 @@ TEST_F(GamepadProfile, FaultyCellStopsTheLoadWhereItIs) {
         VantarGamepad& pad = Pad();
         pad.LoadGamepadConfig(c.profile);
         const auto& keys = pad.controlKeys;
-        EXPECT_EQ(keys.healKey.joystickKey, c.healSet ? KeyCode::JoystickButton1 : KeyCode::JoystickButton3)
+        EXPECT_EQ(keys.healKey.joystickKey, c.applied > 0 ? KeyCode::JoystickButton1 : KeyCode::JoystickButton3)
             << c.profile;
-        EXPECT_EQ(keys.menuKey.joystickKey, c.menuSet ? KeyCode::JoystickButton7 : KeyCode::None) << c.profile;
+        EXPECT_EQ(keys.menuKey.joystickKey, c.applied > 1 ? KeyCode::JoystickButton7 : KeyCode::None) << c.profile;
+        EXPECT_EQ(keys.useButton.joystickKey, c.applied > 8 ? KeyCode::JoystickButton12 : KeyCode::JoystickButton0)
+            << c.profile;
         EXPECT_EQ(keys.aimHorizontal, c.lookSet ? "Yaw" : "Look Horizontal") << c.profile;
-        EXPECT_EQ(keys.useButton.joystickKey, KeyCode::JoystickButton0) << c.profile;
         EXPECT_TRUE(ErrorMentions(c.fault)) << c.profile;
     }
 }

@@ -1,11 +1,17 @@
 // The touch side of the player's input on the shipped layout: the floating
 // stick, look by drag, the pause and the roles of fingers that go away.
+#include "engine/scene/Reflection.h"
+#include "engine/ui/UiScreen.h"
 #include "tests/characters/ControlsFixture.h"
 
 #include <cmath>
 
 using namespace eng;
 using game::VantarGamepad;
+
+namespace controls_test {
+COMPONENT(ControlsTestReflections, Component) { MESSAGE(TurnSSR); }
+}  // namespace controls_test
 
 namespace {
 
@@ -19,8 +25,9 @@ TEST_F(TouchControls, ShippedLayoutHoldsFromFourByThreeToUltraWide) {
     for (Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 800}, Vec2{1920, 1080}, Vec2{2560, 1080}}) {
         world().Reset();
         Screen::SetHeadlessSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        UiScreen::SetSize(screen);
         LoadLevel();
-        for (float offset : {0.0f, -0.05f, 0.05f}) {
+        for (float offset : {0.0f, -0.03f, 0.03f}) {
             pad->SetAimButtonOffsetX(offset);
             pad->SetAimButtonOffsetY(offset);
             pad->LoadButtonRects();

@@ -159,14 +159,14 @@ TEST_F(FlowTest, NextLevelLoadsASecondAfterTheSplashWithTheMenuClosed) {
 
 TEST_F(FlowTest, RestartReloadsTheSceneAndQuitGoesToTheMainMenu) {
     LoadLevel();
+    world().CreateObject("Made before the restart");
     gui->RestartLevel();
     EXPECT_FALSE(LevelControl::allowPause);
     GameSeconds(0.9f);
-    EXPECT_NE(gui, nullptr);
-    EXPECT_EQ(FindObjectOfType<InGameGUI>(), gui);
+    EXPECT_NE(world().Find("Made before the restart"), nullptr);
     GameSeconds(0.2f);
     EXPECT_EQ(world().activeSceneName(), "Level");
-    EXPECT_NE(FindObjectOfType<InGameGUI>(), gui);  // a new scene
+    EXPECT_EQ(world().Find("Made before the restart"), nullptr);  // a new scene
 
     gui = FindObjectOfType<InGameGUI>();
     gui->Quit();
@@ -181,7 +181,7 @@ TEST_F(FlowTest, SpaceAndPadButtonInOneFrameSkipOnce) {
     EXPECT_TRUE(Active("/_global/Menu Canvas/SkipButton"));
     Input::Push(InputEvent::KeyDown(KeyCode::Space));
     Input::Push(InputEvent::KeyDown(JoystickButtonKey(1, 1)));
-    Frames(1);
+    InputFrame();
     EXPECT_EQ(dialog->skips, 1);
     EXPECT_FALSE(Active("/_global/Menu Canvas/SkipButton"));
 
@@ -205,11 +205,14 @@ TEST_F(FlowTest, MenuButtonBlinksUntilTheMenuOpens) {
     LoadLevel();
     Image* icon = ImageAt("/_global/GuiCanvas/OnScreen/PauseIcon");
     gui->blink = true;
-    GameSeconds(0.55f);
+    Frames(1);  // the blink timer ran since the scene started: the first flip is at once
     EXPECT_FALSE(icon->enabled());
-    GameSeconds(0.55f);
+    GameSeconds(0.4f);
+    EXPECT_FALSE(icon->enabled());
+    GameSeconds(0.15f);
     EXPECT_TRUE(icon->enabled());
     GameSeconds(0.55f);
+    EXPECT_FALSE(icon->enabled());
     gui->OpenMenu();
     EXPECT_TRUE(icon->enabled());
     EXPECT_FALSE(gui->blink);

@@ -72,8 +72,8 @@ TEST_F(GlobalTemplateTest, HoldsEveryObjectTheGuiLooksUp) {
 
 TEST_F(GlobalTemplateTest, EveryTextIsACodeOfAllFiveLanguages) {
     for (const char* language : {"English", "Russian", "Brazilian", "Japanese", "Turkish"}) {
-        TextManager table("Languages/");
-        ASSERT_TRUE(table.LoadLanguage(language));
+        TextManager table(language);
+        ASSERT_FALSE(table.textTable.empty()) << language;
         for (Text* text : global->GetComponentsInChildren<Text>(true)) {
             const std::string& code = text->text;
             // Live values (counts, names, messages) are written by the GUI itself.

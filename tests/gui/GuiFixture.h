@@ -48,11 +48,11 @@ protected:
     }
 
     /// Copies a file of the shipped resources into the test's own folder.
-    void CopyShipped(const std::string& path) {
+    void CopyShipped(const std::string& path, const std::string& as = "") {
         std::ifstream in("resources/" + path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        WriteResource(path, text.str());
+        WriteResource(as.empty() ? path : as, text.str());
     }
 
     /// Loads the scene "Level" (with `extra` objects appended) and runs its start steps.
@@ -86,11 +86,17 @@ protected:
     eng::Text* TextAt(const char* path) { return At(path)->GetComponent<eng::Text>(); }
     bool Active(const char* path) { return At(path)->activeInHierarchy(); }
 
+    /// One frame with the input's events taken in first, as the game loop does.
+    void InputFrame() {
+        eng::Input::BeginFrame(0.02f);
+        world().Frame(0.02f);
+    }
+
     void Press(eng::KeyCode key) {
         eng::Input::Push(eng::InputEvent::KeyDown(key));
-        Frames(1);
+        InputFrame();
         eng::Input::Push(eng::InputEvent::KeyUp(key));
-        Frames(1);
+        InputFrame();
     }
 
     /// Runs frames until `seconds` of game time have passed.
@@ -230,6 +236,9 @@ protected:
 - name: _SceneParameters
   SceneParams: {sectorModules: [/Module]}
 - name: Module
+- name: Player
+- name: PlayerCamera
+  SsrProbe: {}
 )";
 };
 

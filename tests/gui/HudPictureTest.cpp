@@ -3,13 +3,13 @@
 // the screen and no two clickable widgets overlap. With KORVATH_UI_SHOTS=DIR
 // set it saves the pictures there for a person to look at.
 #include "engine/graphics/Draw2D.h"
-#include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiScreen.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/ui/SoftwareCanvas.h"
 
@@ -23,6 +23,11 @@ namespace {
 
 class HudPictureTest : public testing_support::WorldTest {
 protected:
+    void TearDown() override {
+        UiScreen::SetSize(Vec2(0));
+        WorldTest::TearDown();
+    }
+
     static constexpr float kFrame = 0.02f;
 
     /// The template's tree in the world, inert: its game components do not run,
@@ -34,15 +39,16 @@ protected:
         return world().AddTree(World::CopyTree(*global));
     }
 
+    /// Lays out and draws a frame; paints and saves it only when asked to (painting is slow).
     void Shot(int width, int height, const std::string& name) {
-        Screen::SetHeadlessSize(width, height);
+        UiScreen::SetSize(Vec2(width, height));
         world().Frame(kFrame);
-        ui_testing::SoftwareCanvas canvas(width, height);
-        canvas.PaintDrawList();
-        Draw2D::Clear();
         if (const char* dir = std::getenv("KORVATH_UI_SHOTS")) {
+            ui_testing::SoftwareCanvas canvas(width, height);
+            canvas.PaintDrawList();
             EXPECT_TRUE(canvas.SavePng(std::string(dir) + "/" + name + ".png"));
         }
+        Draw2D::Clear();
     }
 
     static void ExpectOnScreen(Object& root, int width, int height) {

@@ -50,7 +50,7 @@ TEST_F(HudTest, DisplaysShowAmmoHealthPackHealthAndExperience) {
 }
 
 TEST_F(HudTest, SecondSlotShowsTheNameAndIconOfItsCharacterLine) {
-    WriteResource("Icons/Sela.png", "not a picture");
+    CopyShipped("Textures/Gui/Characters/SelaIcon.png", "Icons/Sela.png");
     LoadTeamLevel();
     level->teamExp = {MemberExp(10, 1, 60), MemberExp(45, 4, 90)};
     ASSERT_EQ(gui->charNames.size(), 4u);
@@ -62,6 +62,7 @@ TEST_F(HudTest, SecondSlotShowsTheNameAndIconOfItsCharacterLine) {
     EXPECT_EQ(TextAt("/_global/GuiCanvas/OnScreen/Name")->text, "Sela");
     EXPECT_EQ(TextAt("/_global/GuiCanvas/OnScreen/Level")->text, "LVL: 4");
     EXPECT_FLOAT_EQ(ImageAt("/_global/GuiCanvas/OnScreen/Exp")->fillAmount, 0.5f);
+    ASSERT_NE(gui->charIcons[1], nullptr);
     EXPECT_EQ(ImageAt("/_global/GuiCanvas/OnScreen/Icon")->sprite, gui->charIcons[1]);
 }
 

@@ -95,19 +95,27 @@ TEST_F(MessagesTest, SubtitleStaysForItsLengthWithinBounds) {
     }
 }
 
-TEST_F(MessagesTest, NewSubtitleReplacesTheOldOneAndSparesOtherPendingCalls) {
+TEST_F(MessagesTest, NewSubtitleReplacesTheOldOneAndItsHide) {
+    LoadLevel();
+    gui->ShowSubtitlesNT("GAMEINFO", "one", 0, nullptr);
+    gui->ShowSubtitlesNT("GAMEINFO", "two", 2, nullptr);
+    EXPECT_EQ(TextAt("/_global/GuiCanvas/SubPanel/Message")->text, "two");
+    // Only the new line's hide is pending: the 60 s one of the first went.
+    GameSeconds(2.6f, 0.05f);
+    EXPECT_TRUE(SubtitleHidden());
+}
+
+TEST_F(MessagesTest, SubtitleSparesBulletTimeAndADelayedRestart) {
     LoadLevel();
     GameSeconds(InGameGUI::kBulletTimeCooldown);
     gui->BulletTime(2);
     gui->RestartLevel();
-    gui->ShowSubtitlesNT("GAMEINFO", "one", 0, nullptr);
-    gui->ShowSubtitlesNT("GAMEINFO", "two", 2, nullptr);
-    EXPECT_EQ(TextAt("/_global/GuiCanvas/SubPanel/Message")->text, "two");
+    gui->ShowSubtitlesNT("GAMEINFO", "line", 2, nullptr);
     EXPECT_TRUE(gui->IsCallPending(ACTION_OF(gui, EndBulletTime)));
     EXPECT_TRUE(gui->IsCallPending(ACTION_OF(gui, ActualRestart)));
-    // Only one hide is pending: the 60 s one of the first line went.
-    GameSeconds(2.6f, 0.05f);
-    EXPECT_TRUE(SubtitleHidden());
+    world().CreateObject("Made before the restart");
+    GameSeconds(1.1f);
+    EXPECT_EQ(world().Find("Made before the restart"), nullptr);  // the scene restarted
 }
 
 TEST_F(MessagesTest, SpokenLinesComeFromTheirTables) {

@@ -78,16 +78,17 @@ TEST_F(PanelsTest, BackToBaseLoadsTheHubNamedAtLaunch) {
 }
 
 TEST_F(PanelsTest, ContinueHereReloadsTheSceneInFreePlay) {
+    WriteTeamTables();
     LoadLevel();
     VantarsShelterMenu::currentObjectiveName = std::string("OBJTHIEF");
     gui->ShowEndMissionScreen(Vec3(0), true);
     gui->ContinuePlayAtPosition();
     EXPECT_EQ(VantarsShelterMenu::currentObjectiveName.get(), "");
     EXPECT_TRUE(LevelControl::storeTeamPosition);
-    InGameGUI* before = gui;
+    world().CreateObject("Made before the restart");
     GameSeconds(1.1f);
     EXPECT_EQ(world().activeSceneName(), "Level");
-    EXPECT_NE(FindObjectOfType<InGameGUI>(), before);
+    EXPECT_EQ(world().Find("Made before the restart"), nullptr);
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ TEST_F(TableCheckTest, EachKindOfFaultIsReportedWithItsFileAndLine) {
          "Settings/Skins.txt:2: \"Skins/Lost\" does not exist"},
         {"Settings/Weapons/WeaponListNames", "Melee\nSide\nGuns\nGuns",
          "Settings/Weapons/WeaponListNames.txt:2: no list \"Settings/Weapons/Side0\""},
+        {"Languages/Turkish", "KNIFE\nBıçak \U0001F52A\nSMG\nSMG\nSKINBASE\nTemel\nCHARADA\nAda\nM10\nOn\nM2\nİki",
+         "Languages/Turkish.txt:2: no font draws the character U+1F52A"},
     };
     for (auto& fault : faults) {
         SCOPED_TRACE(fault.problem);
