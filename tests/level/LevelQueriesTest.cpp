@@ -1,9 +1,11 @@
 // Perception and level queries on real colliders: sight lines blocked by the
 // level, view cones, where to flee, the nearest living member, list helpers,
 // and the floor snapping of level objects.
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
+#include "level/objects/HideRenderer.h"
 #include "level/objects/LookForFloor.h"
 #include "level/queries/AIHelper.h"
 #include "level/queries/LevelUtils.h"
@@ -147,6 +149,19 @@ TEST_F(LevelQueriesTest, FloorSnappingLandsThePivotOrSendsTheObjectOutOfPlay) {
         EXPECT_EQ(o->position().x, c.start.x);
         EXPECT_EQ(o->position().z, c.start.z);
     }
+}
+
+TEST_F(LevelQueriesTest, HiddenMarkersLoseOnlyTheirMesh) {
+    Object* marker = Point("Marker", {});
+    auto* mesh = marker->AddComponent<MeshRenderer>();
+    marker->AddComponent<HideRenderer>();
+    Object* bare = Point("Bare", {});
+    bare->AddComponent<HideRenderer>();
+    Frames(1);
+    EXPECT_FALSE(mesh->enabled());
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_EQ(marker->GetComponent<HideRenderer>()->render.Get(), mesh);
+    EXPECT_FALSE(bare->GetComponent<HideRenderer>()->render);
 }
 
 }  // namespace

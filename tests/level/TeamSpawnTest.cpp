@@ -5,8 +5,10 @@
 #include "characters/member/PlayerDamageReciever.h"
 #include "characters/member/PlayerStateMachine.h"
 #include "characters/weapons/WeaponController.h"
+#include "engine/animation/Animation.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Reflection.h"
+#include "engine/ui/Text.h"
 #include "hub/terminal/VantarsShelterMenu.h"
 #include "level/gui/InGameGUI.h"
 #include "level/progress/CharInfo.h"
@@ -277,6 +279,33 @@ TEST_F(TeamSpawnTest, ExperienceIsSharedAndLevelsRiseOnePerGain) {
     }
     // The new goal is the character's next one from the level table.
     EXPECT_EQ(level->teamExp[1].goal, CharInfo::GetNextGlobalXpGoal(1, 1));
+}
+
+TEST_F(TeamSpawnTest, LevelUpsAndLootAreAnnounced) {
+    WriteTable("Languages/English", "HERO\nDask\nGOTNEWLEVEL\nreached a new level");
+    LoadLevel("0:1");
+    Text* banner = world().CreateObject("Banner")->AddComponent<Text>();
+    InGameGUI::waveMessage = Ref<Text>(banner);
+    Object* pop = world().CreateObject("Loot pop-up");
+    pop->AddComponent<Animation>();
+    Text* loot = world().CreateObject("Text", pop)->AddComponent<Text>();
+    InGameGUI::mesAnimations = std::vector<Ref<Animation>>{Ref<Animation>(pop->GetComponent<Animation>())};
+    auto* gui = FindObjectOfType<InGameGUI>();
+    gui->charNames = {"HERO", "HERO"};
+
+    level->teamExp[0] = MemberExp(99, 0, 100);
+    level->AddGlobalExp(10);
+    EXPECT_EQ(banner->text, "Dask reached a new level");
+
+    for (auto [data, shown] : std::vector<std::pair<Vec3, std::string>>{
+             {{5, 2, 0}, "*5 + $2"}, {{5, 0, 0}, "*5 "}, {{2.5f, 0, 1}, "*2.5 "}}) {
+        level->AddPurData(data);
+        EXPECT_EQ(loot->text, shown);
+    }
+    loot->text = "untouched";
+    level->globalExpMult = 0;
+    level->AddPurData({5, 0, 0});
+    EXPECT_EQ(loot->text, "untouched");
 }
 
 TEST_F(TeamSpawnTest, LootIsScaledKeptAndPaidOnceOnTheWayOut) {
