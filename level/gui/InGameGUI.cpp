@@ -4,8 +4,8 @@
 
 #include "characters/ai/CharacterAI.h"
 #include "characters/controls/VantarGamepad.h"
-#include "characters/member/PlayerDamageReciever.h"
 #include "characters/member/MotorMotionInput.h"
+#include "characters/member/PlayerDamageReciever.h"
 #include "characters/member/PlayerStateMachine.h"
 #include "characters/weapons/ProtoWeapon.h"
 #include "characters/weapons/WeaponController.h"

@@ -202,7 +202,15 @@ void InGameGUI::RestartLevel() {
     CallAfter(static_cast<float>(SplashScreen::fadeTime.get()), ACTION(ActualRestart));
 }
 
-void InGameGUI::ActualRestart() { World::Get().LoadScene(World::Get().activeSceneIndex()); }
+void InGameGUI::ActualRestart() {
+    World& world = World::Get();
+    // A scene outside the build list has no index; it reloads by name.
+    if (world.activeSceneIndex() >= 0) {
+        world.LoadScene(world.activeSceneIndex());
+    } else {
+        world.LoadScene(world.activeSceneName());
+    }
+}
 
 void InGameGUI::Quit() { World::Get().LoadScene(kMainMenuIndex); }
 

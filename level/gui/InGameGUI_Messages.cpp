@@ -107,8 +107,8 @@ void InGameGUI::ShowCharacterSubtitles(int charId, const std::string& subCode) {
             }
         }
     }
-    ShowSubtitlesPanel(GetTranslate::ByCode(nameCode), GetTranslate::Subtitle(nameCode, subCode),
-                       kCharacterLineSeconds, nullptr);
+    ShowSubtitlesPanel(GetTranslate::ByCode(nameCode), GetTranslate::Subtitle(nameCode, subCode), kCharacterLineSeconds,
+                       nullptr);
 }
 
 void InGameGUI::ShowSubtitlesPanel(const std::string& speakerName, const std::string& content, float duration,

@@ -3,6 +3,7 @@
 // canvases, pause menu, panels and the black screen, the clips the GUI plays,
 // and a loading canvas. The controls and the level controller are there for
 // what the GUI reads of them and kept from running their own steps.
+#include "characters/ai/CharacterAI.h"
 #include "engine/animation/Animation.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "hub/splash/SplashScreen.h"
 #include "level/gui/InGameGUI.h"
+#include "level/runtime/LevelControl.h"
 #include "tests/level/LevelFixture.h"
 
 #include <fstream>
@@ -29,9 +31,10 @@ protected:
         for (const char* clip : {"LogBarPopUp", "LogBarClose", "SubtitleAppear", "SubtitleDisappear", "PanelAppear",
                                  "MissionCompleteAni", "MissionCompleteClose", "UnlockPanel"})
             CopyShipped(std::string("Clips/Gui/") + clip + ".yaml");
-        WriteTable("Languages/English", "MENUCLOSE\nClose\nCHARDASK\nDask\nCHARSELA\nSela\nMISSIONCOMP\nDone\n"
-                                        "EXPGAINED\nExp\nPARTSGAINED\nCredits\nCREDITSGAINED\nPremium\n"
-                                        "BPUNLOCKED\nBlueprint\nBPDUPLICATE\nKnown, take\nCREDITS\ncredits");
+        WriteTable("Languages/English",
+                   "MENUCLOSE\nClose\nCHARDASK\nDask\nCHARSELA\nSela\nMISSIONCOMP\nDone\n"
+                   "EXPGAINED\nExp\nPARTSGAINED\nCredits\nCREDITSGAINED\nPremium\n"
+                   "BPUNLOCKED\nBlueprint\nBPDUPLICATE\nKnown, take\nCREDITS\ncredits");
         WriteTable("Settings/ShelterCharacterLoadInfo",
                    "Dask:S/D:CHARDASK:A/D:Icons/Dask\nMira:S/M:CHARMIRA:A/M:Icons/Mira\n"
                    "Tobb:S/T:CHARTOBB:A/T:Icons/Tobb\nSela:S/S:CHARSELA:A/S:Icons/Sela");
@@ -65,6 +68,19 @@ protected:
         GameSeconds(game::SplashScreen::kFadeOutSeconds + 0.1f);
     }
 
+    /// A level whose team is characters 0 and 3, with their names loaded.
+    void LoadTeamLevel() {
+        LoadLevel(R"(
+- name: Member A
+  CharacterAI: {botId: 0}
+- name: Member B
+  CharacterAI: {botId: 3}
+)");
+        level = At("/_global")->GetComponent<game::LevelControl>();
+        level->characterTeam = {At("/Member A"), At("/Member B")};
+        gui->LoadCharacterNames();
+    }
+
     eng::Object* At(const char* path) { return world().Find(path); }
     eng::Image* ImageAt(const char* path) { return At(path)->GetComponent<eng::Image>(); }
     eng::Text* TextAt(const char* path) { return At(path)->GetComponent<eng::Text>(); }
@@ -84,6 +100,7 @@ protected:
     }
 
     game::InGameGUI* gui = nullptr;
+    game::LevelControl* level = nullptr;
 
     static constexpr const char* kScene = R"(
 - name: _global

@@ -3,8 +3,8 @@
 #include "characters/ai/CharacterAI.h"
 #include "characters/controls/ResizeRect.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/LegacyScreen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LegacyScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "level/gui/Resize.h"
 #include "level/runtime/LevelControl.h"
@@ -51,16 +51,8 @@ TEST_F(HudTest, DisplaysShowAmmoHealthPackHealthAndExperience) {
 
 TEST_F(HudTest, SecondSlotShowsTheNameAndIconOfItsCharacterLine) {
     WriteResource("Icons/Sela.png", "not a picture");
-    LoadLevel(R"(
-- name: Member A
-  CharacterAI: {botId: 0}
-- name: Member B
-  CharacterAI: {botId: 3}
-)");
-    auto* level = At("/_global")->GetComponent<LevelControl>();
-    level->characterTeam = {At("/Member A"), At("/Member B")};
+    LoadTeamLevel();
     level->teamExp = {MemberExp(10, 1, 60), MemberExp(45, 4, 90)};
-    gui->LoadCharacterNames();
     ASSERT_EQ(gui->charNames.size(), 4u);
     EXPECT_EQ(gui->charNames[0], "CHARDASK");
     EXPECT_EQ(gui->charNames[1], "CHARSELA");

@@ -113,15 +113,7 @@ TEST_F(MessagesTest, NewSubtitleReplacesTheOldOneAndSparesOtherPendingCalls) {
 TEST_F(MessagesTest, SpokenLinesComeFromTheirTables) {
     WriteTable("Settings/Subs/NPC", "Code\tEnglish\nHELLO\tGood morning");
     WriteTable("Settings/Subs/CHARSELA", "Code\tEnglish\nRELOAD\tChanging mags");
-    LoadLevel(R"(
-- name: Member A
-  CharacterAI: {botId: 0}
-- name: Member B
-  CharacterAI: {botId: 3}
-)");
-    auto* level = At("/_global")->GetComponent<LevelControl>();
-    level->characterTeam = {At("/Member A"), At("/Member B")};
-    gui->LoadCharacterNames();
+    LoadTeamLevel();
 
     gui->ShowSubtitles("CHARDASK", "HELLO", 2);
     EXPECT_EQ(TextAt("/_global/GuiCanvas/SubPanel/CharName")->text, "Dask");
