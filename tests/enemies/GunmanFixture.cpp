@@ -102,8 +102,9 @@ Target* GunmanTest::MakeTarget(Vec3 at, const std::string& tag) {
     Object* member = Thing("Member", at, tag);
     member->layer = Layers::kMember;
     auto* box = member->AddComponent<BoxCollider>();
-    box->size = {0.6f, 1.8f, 0.6f};
-    box->center = {0, 0.9f, 0};
+    // Tall enough for every ray of the spread, which centres 1.6 m up.
+    box->size = {0.6f, 2.4f, 0.6f};
+    box->center = {0, 1.2f, 0};
     return member->AddComponent<Target>();
 }
 

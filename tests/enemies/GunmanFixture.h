@@ -55,7 +55,7 @@ protected:
     void LoadRoom();
     /// A gunman of that tier at the place, facing +z, after its first frame.
     game::Ubot* Spawn(eng::Vec3 at, const std::string& tier = "Level0", float yaw = 0);
-    /// A stand-in member standing there.
+    /// A stand-in member standing there, 2.4 m tall.
     Target* MakeTarget(eng::Vec3 at, const std::string& tag = "Player");
     /// A plain object to be a shooter or a noise.
     eng::Object* Thing(const std::string& name, eng::Vec3 at, const std::string& tag = "Untagged");
