@@ -144,7 +144,7 @@ TEST_F(Damage, AnEnemyWithoutAGunStillDies) {
     main->defaultHealth = main->health = 30;
     main->globalExpCost = 5;
     Frames(1);
-    expectErrors = true;  // nobody answers "KillMain" on a body without a brain
+    expectErrors = true;                                // nobody answers "KillMain" on a body without a brain
     main->GetDamage(DamageParams(shooter, {}, 0, 30));  // exactly to 0: killed
     EXPECT_TRUE(main->dead);
     EXPECT_EQ(level->exp, std::vector<int>{5});

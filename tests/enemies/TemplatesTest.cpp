@@ -48,9 +48,9 @@ TEST_P(Templates, EveryTierIsAnArmedLivingGunmanOnItsLayers) {
     EXPECT_TRUE(bot->gotCloseAttack);
     EXPECT_FLOAT_EQ(bot->completeTurnTime, bot->aniManager->StateLength("TurnARight"));
     EXPECT_FLOAT_EQ(bot->criticalHitTsreshold, bot->mainDamageRec->defaultHealth / 5);
-    for (const char* state : {"Stay", "Walk", "Run", "Aim", "Shoot", "Reload", "GetHit0", "GetHit1", "GetCrit",
-                              "Turn", "Strafe", "CloseHit", "TiltLeft", "TiltRight", "HearSound", "TurnARight",
-                              "TurnALeft", "RunToStop"})
+    for (const char* state :
+         {"Stay", "Walk", "Run", "Aim", "Shoot", "Reload", "GetHit0", "GetHit1", "GetCrit", "Turn", "Strafe",
+          "CloseHit", "TiltLeft", "TiltRight", "HearSound", "TurnARight", "TurnALeft", "RunToStop"})
         EXPECT_TRUE(bot->aniManager->HasState(state)) << state;
 }
 
