@@ -41,7 +41,7 @@ def painter(wear=0.0, stripe_pitch=None):
                 lines = np.mod(p[:, 2], WEAR_STEP) < 0.0015
                 out[lines] *= 0.92
             if zone in ("dark", "grip") and wear > 0:
-                scuff = paint.hash_noise(p + 3.1, 90.0) < wear * 0.35
+                scuff = paint.hash_noise(p + 3.1, 400.0) < wear * 0.12
                 out[scuff] = out[scuff] * 0.4 + np.asarray(ZONES["steel"]) * 0.6
             if zone == "grip":
                 knurl = (np.mod(p[:, 1] * 1.0 + p[:, 2], 0.006) < 0.002)

@@ -152,7 +152,7 @@ def twinbore():
     m.add(pt.trigger_guard(0.0, 0.07, b - 0.034, 0.034))
     m.add(pt.trigger(0.03, b - 0.035))
     m.add(box((-0.03, b + 0.004, 0.035), (0.03, b + 0.012, 0.06), "amber"))   # the break lever
-    return _finish(m, 0.52, b, (0.0, b + 0.02, 0.09))
+    return _finish(m, 0.52, b, (0.0125, b + 0.02, 0.09))   # the right chamber
 
 
 def pump_lobber():
@@ -255,7 +255,7 @@ def raider_shotgun():
     m.add(pt.solid_stock(-0.07, b + 0.025, b - 0.035, 0.034))
     m.add(pt.trigger_guard(0.0, 0.07, b - 0.034, 0.034))
     m.add(pt.trigger(0.03, b - 0.035))
-    return _finish(m, 0.38, b, (0.0, b + 0.02, 0.09))
+    return _finish(m, 0.38, b, (0.0125, b + 0.02, 0.09))
 
 
 def raider_pistol():
@@ -284,7 +284,7 @@ def heavy_machinegun():
     faces += tube(0.024, 0.22, 0.55, 8, "steel", centre=(0, b))
     faces += pt.barrel(0.011, 0.55, 0.78, b, "dark", sides=8)
     faces += pt.muzzle_brake(0.018, 0.78, 0.84, b)
-    faces += prism([(0.3, FORE_END_BOTTOM), (0.36, FORE_END_BOTTOM), (0.36, b - 0.02), (0.3, b - 0.02)],
+    faces += prism([(0.25, FORE_END_BOTTOM), (0.31, FORE_END_BOTTOM), (0.31, b - 0.02), (0.25, b - 0.02)],
                    -0.02, 0.02, "grip", 0.006)                                # carry fore-grip
     faces += lathe([(0.0, -0.045), (0.06, -0.045), (0.065, -0.035), (0.065, 0.035), (0.06, 0.045), (0.0, 0.045)], 10,
                    "red", Frame((-0.075, b - 0.05, 0.1), ax=(0, 0, 1), ay=(0, 1, 0), az=(1, 0, 0)), smooth=False)
@@ -296,7 +296,7 @@ def heavy_machinegun():
     quarter = turn.m
     m.marker("Muzzle", turn.point((0, b, 0.84)), quarter)
     m.marker("ShellEject", turn.point((0.034, b, 0.05)), quarter)
-    m.marker("SupportHand", turn.point((0, SUPPORT[1], 0.33)), quarter)
+    m.marker("SupportHand", turn.point(SUPPORT), quarter)
     return m
 
 

@@ -4,7 +4,8 @@ places it (grip point "Bone" at Euler(0, 90, 90)), for looking at.
     blender -b --factory-startup -P art/weapons/inhand.py -- OUT_DIR FIGURE.glb CLIPS.glb CLIP FRAME GUN.glb [yaw...]
 
 Yaw in degrees, 0 = the figure's front, 270 = its right side (default "270 330 30").
-INHAND_CLOSE=0 frames the whole figure instead of the hands.
+INHAND_CLOSE=0 frames the whole figure instead of the hands; INHAND_KNIFE=1 places a
+knife as the game does, at Euler(0, 0, 90).
 """
 import os
 import sys
@@ -28,6 +29,7 @@ import merge  # noqa: E402
 from pose import game_euler  # noqa: E402
 
 GUN_ON_GRIP = game_euler(0, 90, 90)
+KNIFE_ON_GRIP = game_euler(0, 0, 90)
 
 
 def _import(path):
@@ -65,7 +67,8 @@ def main(args):
     _, keys = clips.clip_keys(clip)
     world = clips.world(keys[min(frame, len(keys) - 1)])
     r, p = world[clips.by_name("Bone")]
-    place_gun(_import(gun), np.array(r) @ GUN_ON_GRIP, np.array(p))
+    on_grip = KNIFE_ON_GRIP if os.environ.get("INHAND_KNIFE") else GUN_ON_GRIP
+    place_gun(_import(gun), np.array(r) @ on_grip, np.array(p))
     look.setup(480, 400, samples=16)
     close = os.environ.get("INHAND_CLOSE", "1") != "0"
     grip_height = blend.to_blender(p)[2]
