@@ -1,5 +1,6 @@
 #include "characters/controls/VantarGamepad.h"
 
+#include "characters/controls/ResizeRect.h"
 #include "characters/member/MotorMotionInput.h"
 #include "characters/member/PlayerStateMachine.h"
 #include "characters/weapons/WeaponController.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
 #include "level/gui/InGameGUI.h"
-#include "characters/controls/ResizeRect.h"
 #include "level/runtime/LevelControl.h"
 
 namespace game {
@@ -66,7 +66,7 @@ void VantarGamepad::OnCreate() {
     if (Settings::HasKey("LookSens")) viewSensivity = Settings::GetFloat("LookSens");
     if (Settings::HasKey("AimSens")) aimSensivity = Settings::GetFloat("AimSens");
     sensivity = viewSensivity;
-    mainGui = object().root().GetComponent<InGameGUI>();
+    mainGui = object().root()->GetComponent<InGameGUI>();
     weaponChangeSensivity = static_cast<float>(static_cast<int>(ScreenWidth()) / kSwipeWidthDivisor);
     useGamepad = !(Settings::HasKey("UseGP") && Settings::GetInt("UseGP") != 1);
     if (controlKeys.aimButton.buttonRect) {
@@ -104,7 +104,8 @@ void VantarGamepad::OnFrame() {
     ActionButtonStatus();
     GrenadeButtonStatus();
     OnScreenJoystick();
-    if (touchTheScreen && motionInput->enabled()) motionInput->cameraVector = Vec3{aimingData->x, aimingData->y, 0};
+    if (touchTheScreen && motionInput->enabled())
+        motionInput->cameraVector = Vec3{aimingData.get().x, aimingData.get().y, 0};
     if (useGamepad) JoystickInput();
     KeyBoardInput();
 }
@@ -166,9 +167,7 @@ void VantarGamepad::StopJoystick() {
     aimTouchId = -1;
 }
 
-void VantarGamepad::SetAimingData() {
-    aimingData = Vec2{motionInput->cameraVector.x, motionInput->cameraVector.y};
-}
+void VantarGamepad::SetAimingData() { aimingData = Vec2{motionInput->cameraVector.x, motionInput->cameraVector.y}; }
 
 void VantarGamepad::LookByPlayerSight() {
     motionInput->SetCameraRotation(currentPlayer->rotation());

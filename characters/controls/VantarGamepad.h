@@ -152,6 +152,8 @@ private:
     /// Ends the old member's aim when control passes; an aimed grenade is put away.
     void EndAimForSwitch();
     bool GunInHand();
+    /// One frame of the fire control held (gamepad or mouse).
+    void ShootHeld();
     /// The weapon aim of the gamepad and the mouse, one frame of it.
     void AimGunThisFrame();
 };

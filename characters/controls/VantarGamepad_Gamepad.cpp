@@ -41,8 +41,8 @@ bool VantarGamepad::ButtonIsPressedDownAnyDir(const ControlMapping& mapping) {
 
 void VantarGamepad::KeyBoardInput() {
     // The keys (or whatever the axes bind) and the touch stick add up.
-    motionInput->movementVector = Vec3{Input::GetAxis("Horizontal") + joystickData.get().x,
-                                       Input::GetAxis("Vertical") + joystickData.get().y, 0};
+    motionInput->movementVector =
+        Vec3{Input::GetAxis("Horizontal") + joystickData.get().x, Input::GetAxis("Vertical") + joystickData.get().y, 0};
 }
 
 void VantarGamepad::JoystickInput() {
@@ -63,12 +63,7 @@ void VantarGamepad::JoystickInput() {
     if (ButtonIsPressedDown(keys.resetView)) LookByPlayerSight();
     if (ButtonIsPressedDown(keys.switchPlayerButton)) SwitchToNextPlayer();
 
-    if (ButtonIsPressed(keys.shootButton)) {
-        if (!state->aimed || inActionAiming)
-            CheckBeforeAim();
-        else
-            state->FireState();
-    }
+    if (ButtonIsPressed(keys.shootButton)) ShootHeld();
     if (GunInHand() && !inActionAiming && ButtonIsPressed(keys.aimButton)) {
         sensivity = aimSensivity;
         AimGunThisFrame();
@@ -105,6 +100,14 @@ void VantarGamepad::JoystickInput() {
     if (!nextWeapon) switchingWeapon = false;
 }
 
+void VantarGamepad::ShootHeld() {
+    // Not aimed, the fire control is the aim button's action: a stab when a target is in reach.
+    if (!state->aimed || inActionAiming)
+        CheckBeforeAim();
+    else
+        state->FireState();
+}
+
 void VantarGamepad::AimGunThisFrame() {
     ShowAimAndGrenadeButtons(0);
     inAiming = true;
@@ -116,12 +119,7 @@ void VantarGamepad::MouseInput() {
     Vec3& camera = motionInput->cameraVector;
     camera = Vec3{camera.x + Input::GetAxis("Mouse X") * sensivity * kMouseLookDegrees,
                   camera.y - Input::GetAxis("Mouse Y") * sensivity * kMouseLookDegrees, 0};
-    if (Input::GetKey(kFireMouseButton)) {
-        if (!state->aimed || inActionAiming)
-            CheckBeforeAim();
-        else
-            state->FireState();
-    }
+    if (Input::GetKey(kFireMouseButton)) ShootHeld();
     if (GunInHand() && !inActionAiming && Input::GetKey(kAimMouseButton)) AimGunThisFrame();
     if (Input::GetKeyUp(kAimMouseButton)) {
         inAiming = false;

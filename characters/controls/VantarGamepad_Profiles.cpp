@@ -34,11 +34,16 @@ void VantarGamepad::LoadConfigByName(const std::string& name) {
 void VantarGamepad::LoadGamepadConfig(const std::string& text) {
     // The line is taken whole: nothing is trimmed, empty cells count.
     std::vector<std::string> cells = text::Split(text, ':');
-    std::array<ControlMapping*, kButtonCells> buttons{
-        &controlKeys.healKey,     &controlKeys.menuKey,       &controlKeys.resetView,
-        &controlKeys.changeWeaponNext, &controlKeys.reloadWeaponButton, &controlKeys.aimButton,
-        &controlKeys.shootButton, &controlKeys.grenadeButton, &controlKeys.useButton,
-        &controlKeys.switchPlayerButton};
+    std::array<ControlMapping*, kButtonCells> buttons{&controlKeys.healKey,
+                                                      &controlKeys.menuKey,
+                                                      &controlKeys.resetView,
+                                                      &controlKeys.changeWeaponNext,
+                                                      &controlKeys.reloadWeaponButton,
+                                                      &controlKeys.aimButton,
+                                                      &controlKeys.shootButton,
+                                                      &controlKeys.grenadeButton,
+                                                      &controlKeys.useButton,
+                                                      &controlKeys.switchPlayerButton};
     for (std::size_t i = 0; i < kButtonCells; ++i) {
         if (i >= cells.size()) {
             Log::Error("gamepad profile has {} cells, {} expected; the rest keep the built-in controls", cells.size(),

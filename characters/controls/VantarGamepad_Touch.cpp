@@ -1,5 +1,6 @@
 // The touch side: the on-screen areas and buttons, the floating stick, look by
 // drag, tap and swipe buttons, and the HUD button states.
+#include "characters/controls/ResizeRect.h"
 #include "characters/controls/VantarGamepad.h"
 #include "characters/member/MotorMotionInput.h"
 #include "characters/member/PlayerDamageReciever.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/gui/InGameGUI.h"
-#include "characters/controls/ResizeRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -215,9 +215,7 @@ void VantarGamepad::TryToDisaim() {
     }
 }
 
-bool VantarGamepad::GunInHand() {
-    return state->weaponCont->aimAction == ACTION_OF(state->weaponCont, AimWeapon);
-}
+bool VantarGamepad::GunInHand() { return state->weaponCont->aimAction == ACTION_OF(state->weaponCont, AimWeapon); }
 
 void VantarGamepad::ShowAimAndGrenadeButtons(float alpha) {
     SetAlpha(screenElements.aimButton, alpha);
