@@ -16,6 +16,7 @@ if(sdl2_options)
     list(REMOVE_ITEM sdl2_options -D_REENTRANT)
     set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl2_options}")
 endif()
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 find_package(TinyGLTF CONFIG REQUIRED)
 # Recast and Detour ship neither a CMake nor a pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

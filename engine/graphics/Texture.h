@@ -4,17 +4,21 @@
 // a render target. Pixels live on the CPU side until the renderer first needs
 // them, so textures can be made and read without a window.
 #include "engine/core/Maths.h"
+#include "engine/graphics/AssetField.h"
 #include "engine/resources/Resources.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
 
-enum class TextureFormat { RGBA8, R8, RGBA16F };
+/// RGBA8 pictures hold sRGB colour (unless `srgb` is off); the others are linear.
+/// The depth formats back render textures and a camera's depth texture.
+enum class TextureFormat { RGBA8, R8, RGBA16F, R16F, Depth16, Depth24 };
 
 class Texture {
 public:
@@ -23,7 +27,15 @@ public:
 
     /// A texture from pixels (rows from the top; RGBA8 or R8 bytes).
     static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format, const void* pixels = nullptr);
-    ~Texture();
+    /// Decodes a PNG or JPEG file held in memory; nullptr (logged with the
+    /// name) when the bytes are no picture.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes, const std::string& name);
+    /// Small constant pictures that shaders fall back on: "white", "black",
+    /// "grey" and "bump" (a flat normal). Unknown names give white.
+    static std::shared_ptr<Texture> Builtin(std::string_view name);
+    /// Storage on the GPU only, with no CPU copy (render targets).
+    static std::shared_ptr<Texture> CreateGpuOnly(int width, int height, TextureFormat format);
+    virtual ~Texture();
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -34,17 +46,25 @@ public:
     void Update(int x, int y, int width, int height, const void* pixels);
     /// The CPU copy of the pixels (RGBA8 or R8), for tests and hit tests.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+    /// The colour at a pixel from the bottom left, as stored (0..1, not decoded).
+    Color GetPixel(int x, int y) const;
 
     bool linearFilter = true;
     bool repeat = true;
     bool mipmaps = true;
+    /// RGBA8 pixels are sRGB colour and are decoded to linear when sampled;
+    /// switch off for data (masks, lookup tables).
+    bool srgb = true;
 
     /// The GL name once uploaded; 0 before. Only the renderer uses it.
     unsigned glName() const { return glName_; }
     void SetGlName(unsigned name) { glName_ = name; }
     bool dirty = true;  // pixels changed since the last upload
+    /// The GL context the name belongs to; a name from an earlier context is stale.
+    unsigned glContext = 0;
 
-private:
+protected:
+    Texture() = default;
     int width_ = 0, height_ = 0;
     TextureFormat format_ = TextureFormat::RGBA8;
     std::vector<uint8_t> pixels_;
@@ -64,3 +84,6 @@ struct Sprite {
 };
 
 }  // namespace eng
+
+KV_ASSET_FIELD(eng::Texture);
+KV_ASSET_FIELD(eng::Sprite);

@@ -1,0 +1,58 @@
+#pragma once
+// The renderer's GL side, shared by this folder's sources: the context,
+// textures, meshes and render targets, each made on the GPU when first used
+// and made again after the context changes. No GL header here (GL names are
+// plain unsigned numbers), and nothing outside this folder includes it.
+#include "engine/core/Maths.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace eng {
+
+class Mesh;
+class RenderTexture;
+class Texture;
+struct ShaderPass;
+
+namespace gpu {
+
+/// The current context's id (rises with every Init), 0 without one.
+unsigned Context();
+void SetContext(unsigned id);
+bool HasExtension(std::string_view name);
+
+/// Uploads when needed and returns the GL name (0 without a context).
+unsigned TextureName(Texture& texture);
+/// Binds to a texture unit; nullptr binds white.
+void BindTexture(int unit, Texture* texture);
+void DeleteTexture(Texture& texture);
+
+/// Uploads when needed and binds the vertex array; false for an empty mesh.
+bool BindMesh(const Mesh& mesh);
+void DrawSubMesh(const Mesh& mesh, int subMesh);
+void DrawIndices(uint32_t firstIndex, uint32_t indexCount);
+void DeleteMesh(const Mesh& mesh);
+
+/// Makes the framebuffer of a render texture when needed; false when the
+/// device cannot draw into its format.
+bool EnsureFramebuffer(RenderTexture& target);
+/// Draws into the render texture, or the window for nullptr.
+void BindTarget(RenderTexture* target);
+void DeleteFramebuffer(RenderTexture& target);
+/// The window's framebuffer (0, or another when drawing a screenshot).
+void SetWindowFramebuffer(unsigned framebuffer);
+
+/// Sets blending, depth and culling for a pass, skipping what is already set.
+void ApplyPassState(const ShaderPass& pass);
+/// Copies over the whole target: the pass's blending, no depth, no culling.
+void ApplyBlitState(const ShaderPass& pass);
+/// Forgets the cached state (after foreign GL calls or a new context).
+void ResetState();
+void Viewport(int x, int y, int width, int height);
+void Clear(bool color, bool depth, const Color& linearColor);
+/// A triangle covering the viewport (blits, post-processing, sky).
+void DrawFullscreenTriangle();
+
+}  // namespace gpu
+}  // namespace eng

@@ -1,0 +1,292 @@
+#include "engine/graphics/Graphics.h"
+
+#include "engine/core/Log.h"
+#include "engine/graphics/BakedLight.h"
+#include "engine/graphics/Draw2D.h"
+#include "engine/graphics/FrameState.h"
+#include "engine/graphics/Gpu.h"
+#include "engine/graphics/GpuProgram.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/QualitySettings.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/ShaderValues.h"
+#include "engine/graphics/StaticBatcher.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/World.h"
+
+#include <GLES3/gl3.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <optional>
+
+namespace eng {
+
+namespace {
+
+constexpr int kMaxScreenshotFactor = 4;
+/// Draws after the other services have started, so scenes find it ready.
+constexpr int kGraphicsServiceOrder = 30;
+
+struct ScreenshotRequest {
+    std::string path;
+    int factor = 1;
+};
+
+struct GraphicsState {
+    bool ready = false;
+    unsigned contextCounter = 0;
+    std::string device;
+    int drawHook = 0, swapHook = 0;
+    bool worldCallbacks = false;
+    Graphics::FrameStats stats, lastStats;
+    std::optional<ScreenshotRequest> screenshot;
+    std::shared_ptr<RenderTexture> sceneTarget;
+    std::shared_ptr<RenderTexture> windowImage;
+    long long frameNumber = 0;
+};
+
+GraphicsState& G() {
+    static GraphicsState state;
+    return state;
+}
+
+/// "OpenGL ES 3.2 Mesa 22.3.6" -> 3, 2.
+bool IsEs3(const char* version) {
+    int major = 0, minor = 0;
+    return version && std::sscanf(version, "OpenGL ES %d.%d", &major, &minor) == 2 && major >= 3;
+}
+
+void SetConstantAttributes() {
+    // Meshes without an attribute read these values instead.
+    glVertexAttrib3f(1, 0, 1, 0);     // normal: up
+    glVertexAttrib2f(2, 0, 0);        // uv
+    glVertexAttrib2f(3, 0, 0);        // uv2
+    glVertexAttrib4f(4, 1, 1, 1, 1);  // colour: white
+    glVertexAttrib4f(5, 0, 0, 0, 0);  // bones
+    glVertexAttrib4f(6, 1, 0, 0, 0);  // weights
+}
+
+void InstallWorldCallbacks() {
+    if (G().worldCallbacks) return;
+    G().worldCallbacks = true;
+    World& world = World::Get();
+    world.OnSceneUnload([] {
+        RenderSettings::ResetToDefaults();
+        StaticBatcher::Clear();
+        BakedLight::Clear();
+    });
+    world.OnSceneLoaded([] {
+        StaticBatcher::Build();
+        BakedLight::Build();
+    });
+    world.OnReset([] {
+        RenderSettings::ResetToDefaults();
+        StaticBatcher::Clear();
+        BakedLight::Clear();
+    });
+}
+
+RenderTexture& SceneTarget(glm::ivec2 size) {
+    auto& target = G().sceneTarget;
+    if (!target || target->width() != size.x || target->height() != size.y) {
+        // 24-bit depth: 16 bits fight at the far end of a 300 m view.
+        target = RenderTexture::Create(size.x, size.y, 24, TextureFormat::RGBA8);
+        target->name = "scene";
+    }
+    return *target;
+}
+
+/// Every camera, the picture scaled onto the output, then the screen-space
+/// batches. The output holds sRGB bytes as they are written.
+void DrawFrameInto(RenderTexture* output, glm::ivec2 outputSize, float renderScale) {
+    glm::ivec2 internal = glm::max(glm::ivec2(glm::round(Vec2(outputSize) * renderScale)), glm::ivec2(1));
+    RenderTexture& scene = SceneTarget(internal);
+    bool drewScreen = false;
+    for (Camera* camera : Camera::allCameras()) {
+        if (!camera->IsActiveAndEnabled()) continue;
+        if (camera->targetTexture) {
+            render::RenderCamera(*camera, *camera->targetTexture);
+        } else {
+            render::RenderCamera(*camera, scene);
+            drewScreen = true;
+        }
+        ++render::Stats().cameras;
+    }
+    render::SetCurrentTarget(output);
+    gpu::BindTarget(output);
+    gpu::Viewport(0, 0, outputSize.x, outputSize.y);
+    if (drewScreen) {
+        render::Blit(&scene, output, nullptr, -1, render::SrgbCopy::Encode);
+    } else {
+        gpu::Clear(true, true, Color::Black());
+    }
+    glm::ivec2 screen = Graphics::ScreenSize();
+    render::DrawScreenBatches(outputSize, Vec2(outputSize) / Vec2(glm::max(screen, glm::ivec2(1))));
+}
+
+void WritePng(const std::string& path, const std::vector<uint8_t>& bottomUp, int width, int height) {
+    std::vector<uint8_t> topDown(bottomUp.size());
+    size_t row = size_t(width) * 4;
+    for (int y = 0; y < height; ++y) std::memcpy(&topDown[row * y], &bottomUp[row * (height - 1 - y)], row);
+    if (!stbi_write_png(path.c_str(), width, height, 4, topDown.data(), int(row)))
+        Log::Error("Screenshot '{}' cannot be written", path);
+    else
+        Log::Info("Screenshot saved to {} ({}x{})", path, width, height);
+}
+
+void TakeScreenshot(const ScreenshotRequest& request) {
+    glm::ivec2 size = Graphics::ScreenSize() * request.factor;
+    auto output = RenderTexture::Create(size.x, size.y, 0, TextureFormat::RGBA8);
+    output->srgb = false;  // holds the encoded bytes the file wants
+    output->name = "screenshot";
+    if (!gpu::EnsureFramebuffer(*output)) {
+        Log::Error("Screenshot '{}': a {}x{} picture cannot be drawn", request.path, size.x, size.y);
+        return;
+    }
+    auto keep = G().sceneTarget;
+    G().sceneTarget.reset();
+    DrawFrameInto(output.get(), size, 1.0f);
+    G().sceneTarget = keep;
+    WritePng(request.path, output->ReadPixels(), size.x, size.y);
+}
+
+}  // namespace
+
+namespace Graphics {
+
+bool Init() {
+    auto& g = G();
+    if (g.ready) return true;
+    if (!Platform::HasWindow() || !Platform::GetProcAddress("glGetString")) {
+        Log::Error("Graphics: no window with an OpenGL ES context to draw into");
+        return false;
+    }
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!IsEs3(version)) {
+        Log::Error("Graphics: the game needs OpenGL ES 3.0, and the driver offers {}",
+                   version ? version : "no OpenGL ES at all");
+        return false;
+    }
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    g.device = std::string(version) + (renderer ? std::string(" (") + renderer + ")" : "");
+    gpu::SetContext(++g.contextCounter);
+    gpu::SetWindowFramebuffer(0);
+    gpu::ResetState();
+    SetConstantAttributes();
+    g.sceneTarget.reset();
+    InstallWorldCallbacks();
+    g.drawHook = World::Get().AddHook(Phase::Draw, [] { RenderFrame(); });
+    g.swapHook = World::Get().AddHook(Phase::FrameEnd, [] { Platform::SwapWindow(); });
+    Screen::Refresh();
+    g.ready = true;
+    Log::Info("Graphics: {}", g.device);
+    return true;
+}
+
+void Shutdown() {
+    auto& g = G();
+    if (!g.ready) return;
+    World::Get().RemoveHook(g.drawHook);
+    World::Get().RemoveHook(g.swapHook);
+    StaticBatcher::Clear();
+    g.sceneTarget.reset();
+    g.windowImage.reset();
+    render::ReleaseTemporaries();
+    g.ready = false;
+    g.screenshot.reset();
+    gpu::SetContext(0);
+}
+
+bool IsReady() { return G().ready; }
+std::string DeviceName() { return G().device; }
+
+glm::ivec2 ScreenSize() { return glm::max(Screen::size(), glm::ivec2(1)); }
+
+void RenderFrame() {
+    auto& g = G();
+    if (!g.ready) return;
+    g.stats = {};
+    Renderer::SetCurrentFrame(++g.frameNumber);
+    gpu::ResetState();
+    glm::ivec2 drawable = glm::max(Platform::DrawableSize(), glm::ivec2(1));
+    if (Platform::FramebufferIsSrgb()) {
+        // The interface blends in sRGB as it was designed, which a window
+        // that encodes every write cannot do: the frame is put together in a
+        // picture of encoded bytes and copied over decoded, so the window
+        // writes the same bytes back.
+        auto& image = g.windowImage;
+        if (!image || image->width() != drawable.x || image->height() != drawable.y) {
+            image = RenderTexture::Create(drawable.x, drawable.y, 0, TextureFormat::RGBA8);
+            image->srgb = false;
+            image->name = "window";
+        }
+        DrawFrameInto(image.get(), drawable, QualitySettings::renderScale());
+        render::SetCurrentTarget(nullptr);
+        gpu::BindTarget(nullptr);
+        gpu::Viewport(0, 0, drawable.x, drawable.y);
+        render::Blit(image.get(), nullptr, nullptr, -1, render::SrgbCopy::Decode);
+    } else {
+        DrawFrameInto(nullptr, drawable, QualitySettings::renderScale());
+    }
+    if (g.screenshot) {
+        TakeScreenshot(*g.screenshot);
+        g.screenshot.reset();
+    }
+    render::SetCurrentTarget(nullptr);
+    gpu::BindTarget(nullptr);
+    render::ReleaseTemporaries();
+    Draw2D::Clear();
+    g.lastStats = g.stats;
+}
+
+void Blit(Texture* source, RenderTexture* destination, Material* material, int pass) {
+    if (!G().ready) return;
+    bool toWindow = !destination && !render::CurrentTarget();
+    render::Blit(source, destination ? destination : render::CurrentTarget(), material, pass,
+                 toWindow && !Platform::FramebufferIsSrgb() ? render::SrgbCopy::Encode : render::SrgbCopy::Keep);
+}
+
+void CaptureScreenshot(const std::string& path, int factor) {
+    G().screenshot = ScreenshotRequest{path, math::Clamp(factor, 1, kMaxScreenshotFactor)};
+}
+
+std::vector<uint8_t> ReadScreen() {
+    if (!G().ready) return {};
+    glm::ivec2 size = glm::max(Platform::DrawableSize(), glm::ivec2(1));
+    std::vector<uint8_t> out(size_t(size.x) * size.y * 4);
+    gpu::BindTarget(nullptr);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    return out;
+}
+
+glm::u8vec4 ReadScreenPixel(int x, int y) {
+    glm::u8vec4 pixel{0};
+    if (!G().ready) return pixel;
+    gpu::BindTarget(nullptr);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel[0]);
+    return pixel;
+}
+
+const FrameStats& LastFrameStats() { return G().lastStats; }
+
+}  // namespace Graphics
+
+Graphics::FrameStats& render::Stats() { return G().stats; }
+
+}  // namespace eng
+
+// Without a window (the simulation-only driver) there is nothing to draw
+// into; with one, a device without OpenGL ES 3.0 ends the game with the reason.
+KV_SERVICE(
+    Graphics, eng::kGraphicsServiceOrder,
+    [](const eng::Services::Context& context) {
+        if (!context.headless && !eng::Graphics::Init()) eng::Platform::Quit();
+    },
+    [] { eng::Graphics::Shutdown(); });

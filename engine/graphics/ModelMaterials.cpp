@@ -1,0 +1,53 @@
+#include "engine/graphics/ModelMaterials.h"
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/Texture.h"
+#include "engine/resources/Resources.h"
+
+#include <cmath>
+#include <map>
+
+namespace eng {
+
+namespace {
+
+/// Models store linear colours; materials are written as they look (sRGB).
+float LinearToSrgb(float c) {
+    if (c <= 0.0031308f) return c * 12.92f;
+    return 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
+}
+
+std::shared_ptr<Texture> ImageOf(const ModelAsset& model, int index) {
+    if (index < 0 || index >= int(model.images.size())) return nullptr;
+    const ImageData& image = model.images[size_t(index)];
+    std::string_view bytes(reinterpret_cast<const char*>(image.bytes.data()), image.bytes.size());
+    return Texture::Decode(bytes, model.path + "/" + image.name);
+}
+
+std::shared_ptr<Material> Convert(const ModelAsset& model, const MaterialData& data) {
+    auto material = Material::Create(data.transparent ? "Standard/Transparent" : "Standard");
+    material->name = model.path + "/" + data.name;
+    const Color& c = data.baseColor;
+    material->SetColor({LinearToSrgb(c.r), LinearToSrgb(c.g), LinearToSrgb(c.b), c.a});
+    if (auto texture = ImageOf(model, data.baseColorTexture)) material->SetMainTexture(texture);
+    Vec3 e = data.emissive;
+    material->SetColor("_EmissionColor", {LinearToSrgb(e.x), LinearToSrgb(e.y), LinearToSrgb(e.z), 1});
+    material->SetFloat("_Glossiness", 1.0f - data.roughness);
+    return material;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> ModelMaterialFor(std::string_view modelPath, const Mesh& mesh) {
+    if (mesh.modelMaterial < 0) return nullptr;
+    auto model = Resources::Load<ModelAsset>(modelPath);
+    if (!model || mesh.modelMaterial >= int(model->materials.size())) return nullptr;
+    static std::map<std::pair<std::string, int>, std::shared_ptr<Material>> cache;
+    auto key = std::make_pair(std::string(modelPath), mesh.modelMaterial);
+    auto& slot = cache[key];
+    if (!slot) slot = Convert(*model, model->materials[size_t(mesh.modelMaterial)]);
+    return slot;
+}
+
+}  // namespace eng

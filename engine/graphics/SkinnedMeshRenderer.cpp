@@ -1,0 +1,145 @@
+#include "engine/graphics/SkinnedMeshRenderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/graphics/GpuProgram.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/ModelMaterials.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Reflection.h"
+
+#include <unordered_map>
+
+namespace eng {
+
+COMPONENT(SkinnedMeshRenderer, Renderer) {
+    FIELD(model);
+    FIELD(mesh);
+    FIELD(rootBone);
+}
+
+namespace {
+
+Object* FindInTree(Object* root, std::string_view name) {
+    if (root->name == name) return root;
+    for (auto& child : root->children())
+        if (Object* found = FindInTree(child.get(), name)) return found;
+    return nullptr;
+}
+
+void MapTree(Object* root, std::unordered_map<std::string_view, Object*>& names) {
+    names.emplace(root->name, root);  // the first of a name wins
+    for (auto& child : root->children()) MapTree(child.get(), names);
+}
+
+}  // namespace
+
+SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
+    : Renderer(other),
+      model(other.model),
+      mesh(other.mesh),
+      rootBone(other.rootBone),
+      mesh_(other.mesh_),
+      resolved_(other.resolved_) {}
+
+std::shared_ptr<Mesh> SkinnedMeshRenderer::sharedMesh() {
+    if (!mesh_ && !resolved_ && !model.empty()) {
+        mesh_ = Mesh::FromModel(model, mesh);
+        if (mesh_ && materials.empty())
+            if (auto material = ModelMaterialFor(model, *mesh_)) materials.push_back(material);
+    }
+    resolved_ = true;
+    return mesh_;
+}
+
+void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> newMesh) {
+    mesh_ = std::move(newMesh);
+    resolved_ = true;
+    bound_ = false;
+}
+
+const std::vector<Ref<Object>>& SkinnedMeshRenderer::bones() {
+    if (!bound_) Bind();
+    return bones_;
+}
+
+void SkinnedMeshRenderer::Bind() {
+    bound_ = true;
+    bones_.clear();
+    auto m = sharedMesh();
+    if (!m || !m->IsSkinned()) return;
+    // The nearest tree around the renderer that holds the root bone: a
+    // character's own skeleton, never a neighbour's of the same names.
+    std::string_view rootName = m->boneNames.front();
+    Object* tree = rootBone ? rootBone.Get() : nullptr;
+    for (Object* o = &object(); !tree && o; o = o->parent())
+        if (FindInTree(o, rootName)) tree = o;
+    if (!tree) tree = object().root();
+    std::unordered_map<std::string_view, Object*> names;
+    MapTree(tree, names);
+    int missing = 0;
+    for (auto& boneName : m->boneNames) {
+        auto it = names.find(boneName);
+        if (it == names.end()) ++missing;
+        bones_.push_back(it != names.end() ? it->second : &object());
+    }
+    if (missing)
+        Log::Warning("{}: skinned mesh '{}' misses {} of its {} bones", object().Path(), m->name, missing,
+                     m->boneNames.size());
+    if (int(m->boneNames.size()) > kMaxBones)
+        Log::Error("{}: skinned mesh '{}' has {} bones; the renderer skins {} at most", object().Path(), m->name,
+                   m->boneNames.size(), kMaxBones);
+}
+
+void SkinnedMeshRenderer::UpdatePalette() {
+    auto& m = *mesh_;
+    size_t count = std::min<size_t>(bones_.size(), kMaxBones);
+    palette_.resize(count * 3);
+    for (size_t i = 0; i < count; ++i) {
+        Object* bone = bones_[i].Get();
+        Mat4 skin = (bone ? bone->localToWorld() : object().localToWorld()) * m.bindPoses[i];
+        // Rows of the upper 3x4 part.
+        for (int r = 0; r < 3; ++r) palette_[i * 3 + size_t(r)] = Vec4(skin[0][r], skin[1][r], skin[2][r], skin[3][r]);
+    }
+}
+
+Bounds SkinnedMeshRenderer::bounds() const {
+    auto* self = const_cast<SkinnedMeshRenderer*>(this);
+    auto m = self->sharedMesh();
+    if (!m) return {object().position(), object().position()};
+    if (!m->IsSkinned()) return TransformBounds(m->bounds(), object().localToWorld());
+    const auto& bones = self->bones();
+    const auto& reach = m->BoneReach();
+    bool any = false;
+    Bounds out;
+    for (size_t i = 0; i < bones.size() && i < reach.size(); ++i) {
+        Object* bone = bones[i].Get();
+        if (!bone || reach[i] < 0) continue;
+        Vec3 scale = bone->lossyScale();
+        float r = reach[i] * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        Bounds b{bone->position() - Vec3(r), bone->position() + Vec3(r)};
+        out = any ? Encapsulate(out, b) : b;
+        any = true;
+    }
+    return any ? out : Bounds{object().position(), object().position()};
+}
+
+void SkinnedMeshRenderer::CollectDraws(const Camera&, std::vector<DrawRequest>& out) {
+    auto m = sharedMesh();
+    if (!m || materials.empty()) return;
+    bool skinned = m->IsSkinned();
+    if (skinned) {
+        if (!bound_) Bind();
+        if (paletteFrame_ != currentFrame()) {
+            UpdatePalette();
+            paletteFrame_ = currentFrame();
+        }
+    }
+    for (int i = 0; i < m->subMeshCount(); ++i) {
+        if (size_t(i) >= materials.size() || !materials[size_t(i)]) continue;
+        out.push_back(
+            {m.get(), i, materials[size_t(i)].get(), object().localToWorld(), skinned ? &palette_ : nullptr, false});
+    }
+}
+
+}  // namespace eng

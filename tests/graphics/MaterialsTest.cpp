@@ -1,0 +1,185 @@
+// Materials and shaders as resources: sharing and copies, named values,
+// globals, levels of detail, and what happens with missing or broken files.
+#include "engine/graphics/Texture.h"
+#include "tests/graphics/GraphicsFixture.h"
+
+using namespace eng;
+using namespace graphics_test;
+
+namespace {
+
+class Materials : public GraphicsTest {};
+
+/// Colour from a global float unless the material sets its own "_Level".
+constexpr const char* kGlobalShader = R"(
+properties:
+  _Color: {color: [1, 1, 1, 1]}
+lods:
+  - lod: 600
+    passes: [{source: Test/Level.glsl, defines: [HIGH]}]
+  - lod: 400
+    passes: [{source: Test/Level.glsl}]
+)";
+constexpr const char* kGlobalSource = R"(
+#include "Korvath.glsl"
+uniform float _Level;
+uniform sampler2D _Picture;
+#ifdef VERTEX
+void main() { gl_Position = kv_MatrixVP * vec4(kvWorldVertex().position, 1.0); }
+#endif
+#ifdef FRAGMENT
+void main() {
+#ifdef HIGH
+    kv_FragColor = vec4(_Level, texture(_Picture, vec2(0.5)).g, 0.0, 1.0);
+#else
+    kv_FragColor = vec4(0.0, 0.0, _Level, 1.0);
+#endif
+}
+#endif
+)";
+
+}  // namespace
+
+TEST_F(Materials, ASharedMaterialChangesForAllWhileACopyIsSeparate) {
+    AddCamera();
+    auto shared = Unlit({1, 0, 0, 1});
+    auto* left = AddMesh(Quad(1), shared, {-1, 0, 0}, "Left");
+    auto* right = AddMesh(Quad(1), shared, {1, 0, 0}, "Right");
+    Camera* camera = FindObjectOfType<Camera>();
+    auto at = [&](Renderer* r) {
+        Vec3 p = camera->WorldToScreenPoint(r->object().position());
+        return Pixel(int(p.x), int(p.y));
+    };
+    Render();
+    EXPECT_RGB_NEAR(at(left), 255, 0, 0);
+    shared->SetColor({0, 1, 0, 1});
+    Render();
+    EXPECT_RGB_NEAR(at(left), 0, 255, 0);
+    EXPECT_RGB_NEAR(at(right), 0, 255, 0);
+    // An own copy, made on first use, changes only its renderer.
+    right->material()->SetColor({0, 0, 1, 1});
+    EXPECT_NE(right->sharedMaterial(), shared);
+    Render();
+    EXPECT_RGB_NEAR(at(left), 0, 255, 0);
+    EXPECT_RGB_NEAR(at(right), 0, 0, 255);
+    EXPECT_EQ(shared->color(), (Color{0, 1, 0, 1}));
+}
+
+TEST_F(Materials, MaterialFilesNameShaderColourTexturesAndValues) {
+    const uint8_t green[] = {0, 255, 0, 255};
+    WriteResource("Shaders/Test/Level.yaml", kGlobalShader);
+    WriteResource("Shaders/Test/Level.glsl", kGlobalSource);
+    WriteResource("Materials/Level.yaml", R"(
+shader: Test/Level
+color: [0.5, 0.5, 0.5]
+floats: {_Level: 0.5, _Unknown: 3}
+renderQueue: 2100
+)");
+    auto material = Resources::Load<Material>("Materials/Level");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->shader()->name, "Test/Level");
+    EXPECT_EQ(material->color(), (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_FLOAT_EQ(material->GetFloat("_Level"), 0.5f);
+    EXPECT_EQ(material->renderQueue(), 2100);
+    EXPECT_FALSE(material->IsTransparent());
+    material->SetTexture("_Picture", Texture::Create(1, 1, TextureFormat::RGBA8, green));
+    AddCamera();
+    AddMesh(Quad(4), material);
+    // Floats are plain numbers: 0.5 written linear is 188.
+    EXPECT_RGB_NEAR(Render(), 188, 255, 0);
+}
+
+TEST_F(Materials, GlobalFloatsReachShadersUnlessTheMaterialSetsTheName) {
+    WriteResource("Shaders/Test/Level.yaml", kGlobalShader);
+    WriteResource("Shaders/Test/Level.glsl", kGlobalSource);
+    auto own = Material::Create("Test/Level");
+    auto plain = Material::Create("Test/Level");
+    own->SetFloat("_Level", 1);
+    AddCamera();
+    AddMesh(Quad(1), own, {-1, 0, 0}, "Own");
+    AddMesh(Quad(1), plain, {1, 0, 0}, "Plain");
+    Shader::SetGlobalFloat("_Level", 0.5f);
+    Camera* camera = FindObjectOfType<Camera>();
+    Vec3 a = camera->WorldToScreenPoint({-1, 0, 0}), b = camera->WorldToScreenPoint({1, 0, 0});
+    Render();
+    EXPECT_EQ(Pixel(int(a.x), int(a.y)).r, 255);
+    EXPECT_NEAR(Pixel(int(b.x), int(b.y)).r, 188, 1);
+    // A global texture is read by the shader until a material gives its own.
+    const uint8_t g1[] = {0, 255, 0, 255};
+    Shader::SetGlobalTexture("_Picture", Texture::Create(1, 1, TextureFormat::RGBA8, g1));
+    Render();
+    EXPECT_EQ(Pixel(int(b.x), int(b.y)).g, 255);
+    const uint8_t g0[] = {0, 0, 0, 255};
+    plain->SetTexture("_Picture", Texture::Create(1, 1, TextureFormat::RGBA8, g0));
+    Render();
+    EXPECT_EQ(Pixel(int(b.x), int(b.y)).g, 0);
+
+    // The 400 level of detail draws the plainer pass.
+    Shader::SetGlobalMaximumLOD(400);
+    Render();
+    EXPECT_EQ(Pixel(int(a.x), int(a.y)), glm::ivec4(0, 0, 255, 255));
+    Shader::SetGlobalMaximumLOD(600);
+    Shader::SetGlobalFloat("_Level", 0);
+    Shader::SetGlobalTexture("_Picture", nullptr);
+}
+
+TEST_F(Materials, MissingPicturesAndShadersAreLoggedByNameAndPlayGoesOn) {
+    expectErrors = true;
+    WriteResource("Materials/Broken.yaml", R"(
+shader: No/Such/Shader
+textures: {_MainTex: Textures/Missing}
+color: [0, 1, 0, 1]
+)");
+    WriteResource("Textures/NotAPicture.png", "this is text, not a picture");
+    auto material = Resources::Load<Material>("Materials/Broken");
+    ASSERT_TRUE(material);
+    EXPECT_TRUE(ErrorMentions("No/Such/Shader"));
+    EXPECT_TRUE(ErrorMentions("Textures/Missing"));
+    EXPECT_EQ(material->shader()->name, "Standard");
+    EXPECT_EQ(Resources::Load<Texture>("Textures/NotAPicture"), nullptr);
+    EXPECT_TRUE(ErrorMentions("Textures/NotAPicture"));
+
+    // A shader that does not compile is named in the log and draws magenta.
+    WriteResource("Shaders/Test/Broken.yaml", "passes: [{source: Test/Broken.glsl}]\n");
+    WriteResource("Shaders/Test/Broken.glsl", "#ifdef VERTEX\nvoid main() { gl_Position = nonsense; }\n#endif\n");
+    auto broken = Material::Create("Test/Broken");
+    AddCamera();
+    AddMesh(Quad(4), broken);
+    EXPECT_RGB_NEAR(Render(), 255, 0, 255);
+    EXPECT_TRUE(ErrorMentions("Test/Broken"));
+    EXPECT_FALSE(broken->shader()->isSupported());
+    // The failure is reported once, not every frame.
+    size_t reported = errors.size();
+    Render();
+    EXPECT_EQ(errors.size(), reported);
+
+    // A scene naming a missing material is reported at its place and still loads.
+    WriteResource("Scenes/Room.yaml", R"(
+- name: Crate
+  MeshRenderer: {materials: [Materials/Nowhere]}
+)");
+    world().LoadSceneNow("Room");  // reports the mistake
+    EXPECT_TRUE(ErrorMentions("Materials/Nowhere"));
+    EXPECT_TRUE(Find("Crate"));
+    Render();
+}
+
+TEST_F(Materials, RunTimeMeshesKeepFixedBoundsAndGetFiniteNormals) {
+    Mesh mesh;
+    // A proper triangle and a degenerate one (all corners in one place), unwelded.
+    mesh.vertices = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {5, 5, 5}, {5, 5, 5}, {5, 5, 5}};
+    mesh.uv2.assign(6, Vec2(0.5f, 0));
+    mesh.indices = {0, 1, 2, 3, 4, 5};
+    mesh.RecalculateNormals();
+    ASSERT_EQ(mesh.normals.size(), 6u);
+    EXPECT_NEAR(mesh.normals[0].z, -1, 1e-6f);  // clockwise seen from -z faces -z
+    for (auto& n : mesh.normals) EXPECT_TRUE(std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z));
+    EXPECT_EQ(mesh.vertices.size(), 6u);
+    Bounds fixed{{-10, -1, -10}, {10, 1, 10}};
+    mesh.SetBounds(fixed);
+    mesh.vertices.push_back({100, 100, 100});
+    mesh.MarkChanged();
+    EXPECT_EQ(mesh.bounds().max, fixed.max);
+    mesh.RecalculateBounds();
+    EXPECT_EQ(mesh.bounds().max, Vec3(100));
+}
