@@ -14,10 +14,15 @@ script_of() {
         body) echo make_body.py ;;
         clips) echo make_member_clips.py ;;
         crew) echo make_crew.py ;;
+        kit) echo make_kit.py ;;
+        levels) echo make_levels.py ;;
+        pictures) echo make_pictures.py ;;
+        gunclips) echo make_gunman_clips.py ;;
+        gunmen) echo make_gunmen.py ;;
         *) echo "unknown target: $1 (targets: $ALL)" >&2; exit 2 ;;
     esac
 }
-ALL="body clips crew"
+ALL="body clips gunclips crew gunmen kit levels pictures"
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

@@ -16,6 +16,11 @@ import actions  # noqa: E402
 import aim  # noqa: E402
 import export  # noqa: E402
 import gait  # noqa: E402
+import gunman  # noqa: E402
+import keyed  # noqa: E402
+import member_moves  # noqa: E402
+import stabs  # noqa: E402
+import weapon_moves  # noqa: E402
 import naming  # noqa: E402
 import skeleton  # noqa: E402
 
@@ -53,8 +58,29 @@ def _once(name, length, pose_at, events):
     return _clip(name, length, pose_at, {"wrap": "once", "events": events})
 
 
+def keyed_clip(joints, name, keys, wrap, events=(), held=None, base=keyed.STAND, extras=None):
+    """A clip from keys (see lib/keyed.py); its length is the last key's time."""
+    full = keyed.fill(keys, base)
+    length = full[-1][0]
+    pose_at = lambda t: keyed.pose_at(joints, full, t, held)
+    extra = dict({"wrap": wrap}, **(extras or {}))
+    if events:
+        extra["events"] = list(events)
+    if wrap == "once":
+        return _clip(name, length, pose_at, extra)
+    return _loop(name, length, pose_at, extra, wrap)
+
+
+def keyed_clips(joints, table, base=keyed.STAND):
+    return [keyed_clip(joints, name, keys, wrap, events, held, base)
+            for name, (keys, wrap, events, held) in table.items()]
+
+
 def clips(joints):
-    return [
+    shots = [_clip(name, spec[1], lambda t, n=name: weapon_moves.shot_pose(joints, n, t), {"wrap": "once"})
+             for name, spec in weapon_moves.SHOTS.items()]
+    return (keyed_clips(joints, member_moves.CLIPS) + keyed_clips(joints, stabs.MEMBER_CLIPS) + shots
+            + keyed_clips(joints, weapon_moves.KEYED, gunman.BASE) + [
         _loop("RickDefaultStay", 3.0, lambda t: gait.pose_idle(joints, t)),
         _loop("RickDefaultWalk", gait.WALK.period, lambda t: gait.pose_locomotion(joints, gait.WALK, t),
               {"speed": gait.WALK.speed}),
@@ -71,15 +97,20 @@ def clips(joints):
         _loop("HeadLook", actions.HEAD_LOOK_LENGTH, lambda t: actions.pose_head_look(joints, t)),
         _once("RickUseHealthpackInj", actions.HEAL_LENGTH, lambda t: actions.pose_heal(joints, t),
               [{"time": actions.INJECT_AT, "function": "InjectHealthPack"}]),
-    ]
+    ])
+
+
+def write(root, output, nam, make):
+    """Poses every clip that make(joints) lists and writes them under a naming."""
+    joints = skeleton.build()
+    made = make(joints)
+    export.write_clips(os.path.join(root, output), joints, nam, made)
+    for c in made:
+        print("wrote", output, c["name"], f"{(len(c['poses']) - 1) / FPS:.2f} s")
 
 
 def main(root):
-    joints = skeleton.build()
-    made = clips(joints)
-    export.write_clips(os.path.join(root, OUTPUT), joints, naming.MEMBER, made)
-    for c in made:
-        print("wrote", OUTPUT, c["name"], f"{(len(c['poses']) - 1) / FPS:.2f} s")
+    write(root, OUTPUT, naming.MEMBER, clips)
 
 
 if __name__ == "__main__":

@@ -44,8 +44,14 @@ def _place_arm(pose, side_name, wrist, hand_frame, elbow_dir):
     return miss
 
 
-def pose_aim(joints, t, style, period=2.0):
+def pose_aim(joints, t, style, period=2.0, kick=(0.0, 0.0, 0.0), pump=0.0):
+    """kick: the recoil of a shot at this instant, (m back, m up, degrees the
+    muzzle climbs); shoot clips pass it, aim clips leave it at rest. pump: how
+    far (m) the support hand has drawn a pump-action's fore-end back."""
     s = RIFLE if style == "rifle" else PISTOL
+    if pump:
+        x, y, z = s["support"]
+        s = dict(s, support=(x, y, z - pump))
     breath = 0.5 - 0.5 * np.cos(2 * np.pi * t / period)
     pose = Pose(joints)
     hips = joints["Hips"]
@@ -62,8 +68,9 @@ def pose_aim(joints, t, style, period=2.0):
     # The gun: level, along the facing, its sights under the right eye.
     head_r, head_p = pose.world["Head"]
     eye = head_p + head_r @ RIGHT_EYE_IN_HEAD
-    grip_pos = eye + to_file(s["grip_from_eye"]) + to_file((0, 0.002 * breath, 0))
-    misses += hold_gun(pose, joints, grip_pos, np.eye(3), s)  # game identity = file identity
+    grip_pos = eye + to_file(s["grip_from_eye"]) + to_file((0, 0.002 * breath + kick[1], -kick[0]))
+    gun = game_euler(-kick[2], 0.0, 0.0)  # level and ahead at rest: the game's identity is the file's
+    misses += hold_gun(pose, joints, grip_pos, gun, s)
     return pose.finish(), misses
 
 

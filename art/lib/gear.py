@@ -10,12 +10,12 @@ from mathutils import Matrix, Vector
 
 from blend import TO_BLENDER, TO_FILE
 
-BODY, VEST, WEBBING, BOOTS, PADS, HEADGEAR, PACK = range(7)
+BODY, VEST, WEBBING, BOOTS, PADS, HEADGEAR, PACK, ARMOUR = range(8)
 
 # Bones each kind of gear may follow: stiff kit must not stretch with the arms.
 _TORSO = {"Hips", "Spine", "Spine1", "Spine2", "Shoulder"}
 STRAPPED_TO = {VEST: _TORSO, PACK: {"Spine1", "Spine2"}, HEADGEAR: {"Head"},
-               BOOTS: {"Leg", "Foot", "ToeBase"}, PADS: {"UpLeg", "Leg"}}
+               BOOTS: {"Leg", "Foot", "ToeBase"}, PADS: {"UpLeg", "Leg"}, ARMOUR: {"Shoulder", "Arm"}}
 
 
 def _file(co):
@@ -91,23 +91,37 @@ def in_box(lo, hi):
 
 
 def add_common_gear(bm, style):
-    """The kit every crew member wears, varied by a few style numbers."""
-    torso = in_box((-style["vest_half_width"], style["vest_bottom"], -0.30),
-                   (style["vest_half_width"], style["vest_top"], 0.30))
-    shell(bm, torso, 0.014, VEST)
+    """The kit every figure wears, varied by a few style numbers; a style may
+    leave out the vest, the knee pads or the thigh pockets."""
+    if style.get("vest", True):
+        torso = in_box((-style["vest_half_width"], style["vest_bottom"], -0.30),
+                       (style["vest_half_width"], style["vest_top"], 0.30))
+        shell(bm, torso, style.get("vest_lift", 0.014), VEST)
     shell(bm, in_box((-0.2, style["vest_bottom"] - 0.045, -0.3), (0.2, style["vest_bottom"] + 0.01, 0.3)),
           0.016, WEBBING)  # belt
     shell(bm, lambda p: p[1] < style["boot_top"], 0.009, BOOTS)
     for s in (1, -1):
-        # knee pads sit on the front of the knee, a little below the joint
-        block(bm, (s * 0.100, 0.485, 0.088), (0.085, 0.10, 0.03), PADS, pitch=-6, bevel=0.006)
-        # thigh pocket on the outside of each thigh
-        block(bm, (s * 0.165, 0.74, 0.01), (0.035, 0.13, 0.10), WEBBING)
+        if style.get("knee_pads", True):
+            # knee pads sit on the front of the knee, a little below the joint
+            block(bm, (s * 0.100, 0.485, 0.088), (0.085, 0.10, 0.03), PADS, pitch=-6, bevel=0.006)
+        if style.get("pockets", True):
+            # thigh pocket on the outside of each thigh
+            block(bm, (s * 0.165, 0.74, 0.01), (0.035, 0.13, 0.10), WEBBING)
+        if style.get("shoulder_pads"):
+            # plates over the shoulder caps, strapped to the upper arm
+            block(bm, (s * 0.215, 1.455, -0.01), (0.10, 0.035, 0.13), ARMOUR, yaw=0, pitch=0, bevel=0.01)
     # magazine pouches across the front of the vest
     for i, x in enumerate(np.linspace(-0.07, 0.07, style["front_pouches"])):
         block(bm, (x, 1.15, 0.135), (0.05, 0.09, 0.035), WEBBING, pitch=4)
     if style.get("pack"):
-        block(bm, (0.0, 1.29, -0.165), (0.24, 0.30, 0.10), PACK, bevel=0.012)
+        w, h, d = style.get("pack_size", (0.24, 0.30, 0.10))
+        block(bm, (0.0, 1.44 - h / 2, -0.115 - d / 2), (w, h, d), PACK, bevel=0.012)
+    if style.get("satchel"):
+        # a bag on the left hip on its belt
+        block(bm, (0.17, 0.95, 0.03), (0.06, 0.14, 0.16), PACK, bevel=0.008)
+    if style.get("collar"):
+        # a raised armoured collar around the neck
+        shell(bm, in_box((-0.16, 1.45, -0.2), (0.16, 1.53, 0.2)), 0.02, VEST, hide_body=False)
 
 
 def add_headgear(bm, kind):
@@ -118,6 +132,16 @@ def add_headgear(bm, kind):
         shell(bm, lambda p: p[1] > 1.70 - 0.06 * (p[2] < 0.0), 0.016, HEADGEAR)
     elif kind == "hood":
         shell(bm, lambda p: p[1] > 1.62 and p[2] < 0.06 or p[1] > 1.74, 0.015, HEADGEAR)
+    elif kind == "beanie":
+        shell(bm, lambda p: p[1] > 1.725, 0.012, HEADGEAR)
+    elif kind == "visor":
+        # a full helmet with a visor across the eyes
+        shell(bm, lambda p: p[1] > 1.66 - 0.06 * (p[2] < 0.0), 0.02, HEADGEAR)
+        block(bm, (0.0, 1.70, 0.105), (0.15, 0.045, 0.03), ARMOUR, pitch=-5, bevel=0.006)
+    elif kind == "bandana":
+        # a mask over mouth and nose, under a bare head
+        shell(bm, lambda p: 1.59 < p[1] < 1.675 and p[2] > 0.0, 0.008, HEADGEAR)
+
 
 
 def _canonical_order(bm):

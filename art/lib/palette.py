@@ -15,7 +15,7 @@ EYE = (0.05, 0.05, 0.06)
 BASE = dict(skin=(0.78, 0.58, 0.46), hair=(0.12, 0.09, 0.07), suit=(0.16, 0.20, 0.22),
             accent=TEAL, hands=None, vest=(0.2, 0.2, 0.2), webbing=(0.2, 0.2, 0.2),
             boots=(0.10, 0.09, 0.08), sole=(0.10, 0.09, 0.08), pads=(0.08, 0.08, 0.08),
-            headgear=(0.2, 0.2, 0.2), pack=(0.2, 0.2, 0.2), hair_line=1.74)
+            headgear=(0.2, 0.2, 0.2), pack=(0.2, 0.2, 0.2), armour=(0.3, 0.3, 0.3), hair_line=1.74)
 
 _HAND_KINDS = ["Hand", "HandFingers", "HandThumb"]
 ARM_BAND = (0.11, 0.15)       # m from the shoulder joint along the upper arm
@@ -99,6 +99,10 @@ def painter(bones, joints, pal):
             return top_lit(p, n, pal["headgear"], 1.1)
         if part == gear.PACK:
             return top_lit(p, n, pal["pack"])
+        if part == gear.ARMOUR:
+            out = top_lit(p, n, pal["armour"], 1.3)
+            out[np.abs(p[:, 1] - 1.47) < 0.006] = _c(pal["accent"])   # a painted edge
+            return out
         return body(p, bone)
 
     return colour_of

@@ -90,6 +90,9 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
+    /// Shoves the loose bodies the member walks into.
+    virtual void PushBodies();
+
     // ---- aiming, camera modes and speeds
     virtual void FreeRun();
     virtual void AimButtonAction();

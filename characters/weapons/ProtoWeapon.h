@@ -12,7 +12,10 @@
 
 namespace eng {
 class Animation;
-}
+class Collider;
+class Light;
+class Renderer;
+}  // namespace eng
 
 namespace game {
 
@@ -59,12 +62,12 @@ public:
     float lastShotTime = -10;
     float lastRealodTime = -10;
     bool reloading = false;
-    /// "Flash": the muzzle light, shown for a moment after each shot.
+    /// "Flash" and its light, lit for a moment after each shot.
     Ref<Object> fleshLight;
-    Ref<Object> flash;
+    Ref<Light> flash;
     Ref<Object> muzzle;
     /// The muzzle-flash model on "Muzzle".
-    Ref<Object> muzzleRenderer;
+    Ref<Renderer> muzzleRenderer;
     Ref<Object> ammoIcon;
     AudioClipPtr weaponSound;
     AudioClipPtr weaponReloadSound;
@@ -111,6 +114,7 @@ protected:
     /// The noise, the sound, one round off magazine and pool, the HUD, the
     /// carrier's shot clip and the flash.
     void AfterShot(float panic);
+    /// Hands the hit to whatever answers "GetDamage" on the hit object.
     void DamageAt(Collider* collider, Vec3 point, Object* shooter);
     bool OwnerIsControlled() const;
 };

@@ -19,6 +19,7 @@ const ClassInfo& Component::GetClass() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    BumpSceneStamp();
     if (object_ && object_->world()) object_->world()->EnabledChanged(this);
 }
 

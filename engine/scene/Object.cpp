@@ -11,6 +11,9 @@ namespace {
 uint64_t g_poseCounter = 0;
 }
 
+uint64_t SceneStamp() { return g_poseCounter; }
+void BumpSceneStamp() { ++g_poseCounter; }
+
 Object::Object(std::string objectName) : name(std::move(objectName)) { poseStamp_ = ++g_poseCounter; }
 
 Object::~Object() {
@@ -33,6 +36,7 @@ bool Object::IsTemplate() const { return world_ == nullptr; }
 
 void Object::SetActive(bool active) {
     if (active_ == active) return;
+    BumpSceneStamp();
     bool was = activeInHierarchy();
     active_ = active;
     bool now = activeInHierarchy();
@@ -287,6 +291,7 @@ Component* Object::AddComponent(std::string_view className) {
 Component* Object::Adopt(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
+    BumpSceneStamp();
     if (!c->class_) c->class_ = Reflection::ClassOf(typeid(*c));
     components_.push_back(std::move(component));
     if (world_) {

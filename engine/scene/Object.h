@@ -7,6 +7,8 @@
 #include "engine/scene/Entity.h"
 #include "engine/scene/Value.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +17,28 @@
 namespace eng {
 
 class World;
+
+/// Rises whenever anything a query could see changes: a pose, a layer, an
+/// activation, an enabled flag, the hierarchy. Services compare it to skip
+/// their sync when nothing moved.
+uint64_t SceneStamp();
+void BumpSceneStamp();
+
+/// An object's physics layer (0..31); writing it bumps the scene stamp.
+class ObjectLayer {
+public:
+    ObjectLayer(int layer = 0) : value_(layer) {}
+    ObjectLayer& operator=(int layer) {
+        if (layer != value_) BumpSceneStamp();
+        value_ = layer;
+        return *this;
+    }
+    ObjectLayer& operator=(const ObjectLayer& other) { return *this = other.value_; }
+    operator int() const { return value_; }
+
+private:
+    int value_;
+};
 
 class Object final : public Entity {
 public:
@@ -25,7 +49,7 @@ public:
     std::string name;
     std::string tag = "Untagged";
     /// Physics layer 0..31; children do not inherit it.
-    int layer = 0;
+    ObjectLayer layer = 0;
 
     // --- Activation
     bool activeSelf() const { return active_; }
@@ -158,6 +182,18 @@ private:
     mutable bool worldDirty_ = true;
     uint64_t poseStamp_ = 0;
 };
+
+}  // namespace eng
+
+template <>
+struct fmt::formatter<eng::ObjectLayer> : fmt::formatter<int> {
+    template <class Context>
+    auto format(eng::ObjectLayer layer, Context& context) const {
+        return fmt::formatter<int>::format(static_cast<int>(layer), context);
+    }
+};
+
+namespace eng {
 
 // ---------------------------------------------------------------- templates
 

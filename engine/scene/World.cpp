@@ -486,6 +486,7 @@ void World::ProcessDestructions() {
                 c->life_.destroyed = true;
                 if (active && c->life_.enableRan) Invoke(c, "disabling", [c] { c->OnDisable(); });
                 if (c->life_.created) Invoke(c, "destruction", [c] { c->OnDestroy(); });
+                BumpSceneStamp();
                 c->Retire();
             }
         }
@@ -509,6 +510,7 @@ void World::TearDownTree(Object* object, bool wasActive) {
 
 void World::DestroyNow(Object* object) {
     if (object->IsRetired()) return;
+    BumpSceneStamp();
     TearDownTree(object, object->activeInHierarchy());
 }
 

@@ -4,8 +4,9 @@
 
 #include "characters/ai/CharacterAI.h"
 #include "characters/controls/VantarGamepad.h"
-#include "characters/damage/PlayerDamageReciever.h"
-#include "characters/motion/MotorMotionInput.h"
+#include "characters/member/MotorMotionInput.h"
+#include "characters/member/PlayerDamageReciever.h"
+#include "characters/member/PlayerStateMachine.h"
 #include "characters/weapons/ProtoWeapon.h"
 #include "characters/weapons/WeaponController.h"
 #include "engine/animation/Animation.h"
@@ -254,7 +255,7 @@ void InGameGUI::OnFrame() {
 
     if (skipButton && skipButton->activeSelf()) {
         if (Input::GetKeyDown(KeyCode::Space)) SkipCutscene();
-        if (skipButton->activeSelf() && Input::GetKeyDown(KeyCode::Joystick1Button1)) SkipCutscene();
+        if (skipButton->activeSelf() && Input::GetKeyDown(JoystickButtonKey(1, 1))) SkipCutscene();
     }
     if (waitForLoadLevel && levelLoadTimer.Seconds() > kLevelLoadDelay) ActualLoad();
 }
@@ -290,7 +291,8 @@ void InGameGUI::UpdateGuiByPlayer(int slot) {
     if (!member) return;
     auto* weapons = member->GetComponent<WeaponController>();
     if (weapons && weapons->currentWeapon >= 0 && weapons->currentWeapon < static_cast<int>(weapons->weapons.size())) {
-        if (ProtoWeapon* weapon = weapons->weapons[weapons->currentWeapon].Get()) {
+        Object* held = weapons->weapons[weapons->currentWeapon].Get();
+        if (ProtoWeapon* weapon = held ? held->GetComponent<ProtoWeapon>() : nullptr) {
             SetNewWeaponIcon(weapon->weaponIcon);
             weapon->UpdateBulletGui();
         }

@@ -1,7 +1,7 @@
 // The pause menu and its pages, bullet time, the black-screen fades, the skip
 // button and the ways out of a level.
 #include "characters/controls/VantarGamepad.h"
-#include "characters/motion/MotorMotionInput.h"
+#include "characters/member/MotorMotionInput.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
@@ -116,8 +116,8 @@ void InGameGUI::ShowDebugPanel() {
 void InGameGUI::UpdateGameStats() {
     Vec3 balance = Purchase::GetPurData();
     if (levelControl) balance += levelControl->purData;
-    if (cacheText) cacheText->SetText(FormatFloat(balance.x));
-    if (premText) premText->SetText(FormatFloat(balance.y));
+    if (cacheText) cacheText->SetText(text::FormatFloat(balance.x));
+    if (premText) premText->SetText(text::FormatFloat(balance.y));
 }
 
 void InGameGUI::BlinkMenuButton() {
@@ -202,7 +202,15 @@ void InGameGUI::RestartLevel() {
     CallAfter(static_cast<float>(SplashScreen::fadeTime.get()), ACTION(ActualRestart));
 }
 
-void InGameGUI::ActualRestart() { World::Get().LoadScene(World::Get().activeSceneIndex()); }
+void InGameGUI::ActualRestart() {
+    World& world = World::Get();
+    // A scene outside the build list has no index; it reloads by name.
+    if (world.activeSceneIndex() >= 0) {
+        world.LoadScene(world.activeSceneIndex());
+    } else {
+        world.LoadScene(world.activeSceneName());
+    }
+}
 
 void InGameGUI::Quit() { World::Get().LoadScene(kMainMenuIndex); }
 

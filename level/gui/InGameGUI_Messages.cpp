@@ -107,8 +107,8 @@ void InGameGUI::ShowCharacterSubtitles(int charId, const std::string& subCode) {
             }
         }
     }
-    ShowSubtitlesPanel(GetTranslate::ByCode(nameCode), GetTranslate::Subtitle(nameCode, subCode),
-                       kCharacterLineSeconds, nullptr);
+    ShowSubtitlesPanel(GetTranslate::ByCode(nameCode), GetTranslate::Subtitle(nameCode, subCode), kCharacterLineSeconds,
+                       nullptr);
 }
 
 void InGameGUI::ShowSubtitlesPanel(const std::string& speakerName, const std::string& content, float duration,
@@ -124,7 +124,7 @@ void InGameGUI::ShowSubtitlesPanel(const std::string& speakerName, const std::st
     if (subAni) subAni->Play(kSubtitleAppear);
     if (subName) subName->SetText(speakerName);
     if (subText) subText->SetText(content);
-    const float characters = static_cast<float>(Utf8Length(content));
+    const float characters = static_cast<float>(text::Utf8Length(content));
     const float shown =
         std::clamp(kSubtitleSecondsPerChar * characters + duration, kSubtitleMinSeconds, kSubtitleMaxSeconds);
     CallAfter(shown, ACTION(HideSubtitles));

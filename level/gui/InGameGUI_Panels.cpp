@@ -37,7 +37,7 @@ void InGameGUI::ShowEndMissionScreen(Vec3 exp, bool buttonStatus) {
     SetText(valuesText, GetTranslate::ByCode("EXPGAINED") + "\n" + GetTranslate::ByCode("PARTSGAINED") + "\n" +
                             GetTranslate::ByCode("CREDITSGAINED"));
     SetText(missionText, GetTranslate::ByCode("MISSIONCOMP"));
-    SetText(expText, FormatFloat(exp.z) + "\n" + FormatFloat(exp.x) + "\n" + FormatFloat(exp.y));
+    SetText(expText, text::FormatFloat(exp.z) + "\n" + text::FormatFloat(exp.x) + "\n" + text::FormatFloat(exp.y));
     Activate(missionCompletePanel);
     if (missionCompleteAnimation) missionCompleteAnimation->Play(kMissionCompleteOpen);
     LevelControl::allowPause = false;

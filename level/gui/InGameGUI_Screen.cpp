@@ -2,10 +2,11 @@
 // boss bar, arena banners, on-screen pointers) and the settings the GUI
 // applies when a scene starts.
 #include "characters/controls/VantarGamepad.h"
-#include "characters/motion/MotorMotionInput.h"
-#include "characters/state/PlayerStateMachine.h"
+#include "characters/member/MotorMotionInput.h"
+#include "characters/member/PlayerStateMachine.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/RenderSettings.h"
@@ -275,7 +276,7 @@ void InGameGUI::StoreAndLoadScreenRes() {
 void InGameGUI::SetNewFPS(int framesPerSecond) { Application::SetTargetFrameRate(framesPerSecond); }
 
 void InGameGUI::SetShaderLod(float lod) {
-    Log::Info("Shader lod is {}", FormatFloat(lod));
+    Log::Info("Shader lod is {}", text::FormatFloat(lod));
     Shader::SetGlobalMaximumLOD(static_cast<int>(lod));
     if (playerCameraTransform) playerCameraTransform->SendMessage("TurnSSR", Value(lod >= kReflectionShaderLod), true);
 }

@@ -5,6 +5,7 @@
 #include "characters/member/PlayerDamageReciever.h"
 #include "characters/member/PlayerStateMachine.h"
 #include "characters/weapons/WeaponController.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "level/gui/InGameGUI.h"
@@ -38,11 +39,11 @@ T* Part(const Ref<Object>& member) {
 
 void LevelControl::ApplyTeleport() {
     Vec3 target = telePosition;
-    if (objectiveMode || target == Vec3(0) || !player) return;
-    Object& p = *player.get();
-    p.SetPosition(target);
-    Vec3 euler = p.eulerAngles();
-    p.SetEulerAngles(Vec3(euler.x, teleRotation, euler.z));
+    Object* p = player.get().Get();
+    if (objectiveMode || target == Vec3(0) || !p) return;
+    p->SetPosition(target);
+    Vec3 euler = p->eulerAngles();
+    p->SetEulerAngles(Vec3(euler.x, teleRotation.get(), euler.z));
     currentSector = teleSector;
     if (vantarGamepad) vantarGamepad->LookByPlayerSight();
 }
@@ -71,9 +72,9 @@ void LevelControl::SpawnMember(int slot, const TeamMember& record, const TeamAmm
     Object* member = nullptr;
     if (slot == 0) {
         member = player.get().Get();
-    } else if (record.memberPrefab && player) {
+    } else if (record.memberPrefab && player.get()) {
         Vec3 scatter(Random::Range(-kSpawnScatter, kSpawnScatter), 0, Random::Range(-kSpawnScatter, kSpawnScatter));
-        member = World::Get().Instantiate(*record.memberPrefab, player.get()->position() + scatter, kIdentityRotation);
+        member = World::Get().Instantiate(*record.memberPrefab, player.get()->position() + scatter, math::kIdentityRotation);
     }
     characterTeam[slot] = Ref<Object>(member);
     if (!member) {

@@ -3,14 +3,27 @@ speeds the clips are made for, and aim poses that survive the aim twist."""
 import os
 import unittest
 
-from gltf_reader import (Glb, add, angle_between, column, euler, length, mat_mul, mat_vec,
+from gltf_reader import (Glb, add, angle_between, column, euler, length, mat_mul, mat_vec,  # noqa: F401
                          rotation_angle, scale, sub, transpose)
 
 CLIPS = "resources/Models/Characters/MemberClips.glb"
+GUNMAN_CLIPS = "resources/Models/Enemies/GunmanClips.glb"
 LOOPING = ["RickDefaultStay", "RickDefaultWalk", "RickDefaultRun", "RickBackwards", "RickStrafe", "HeadLook",
-           "RifleHold", "PistolHold"]
+           "RifleHold", "PistolHold", "RickTurn", "Falling", "FallingToDeath", "DeathLaying", "UseConsole",
+           "PlantCharge", "KnifeHold"]
 HELD = ["RifleAim", "PistolAim"]        # hold their last frame, which is also their first
-ONCE = ["RickUseHealthpackInj"]
+ONCE = ["RickUseHealthpackInj", "RickPickUp", "RickGetHit", "RickThrowGrenade", "FallEnd", "WeaponChange",
+        "DeathFall", "DeathRevive", "FrontStab", "BackStab", "FailStab", "BoxPutDown", "PullLever",
+        # a shot and a reload for each kind of gun, and the knife's slash
+        "PistolShoot", "SmgShoot", "StormShoot", "ShotgunShoot", "DoubleGunShoot", "LauncherShoot",
+        "PistolReload", "SmgReload", "StormReload", "ShotgunReload", "DoubleGunReload", "LauncherReload", "KnifeSlash"]
+# held clips that move from where they start to a pose they then keep
+HELD_FROM_REST = ["RickAimGrenade", "BoxLift", "KnifeAim"]
+GUNMAN_LOOPING = ["Stay", "Walk", "Run", "Strafe", "Turn"]
+GUNMAN_ONCE = ["Shoot", "Reload", "GetHit0", "GetHit1", "GetCrit", "HearSound", "TurnARight", "TurnALeft",
+               "RunToStop", "CloseHit", "FrontStabbed", "BackStabbed", "StabResisted"]
+# additive leans: the first frame is the reference the rest differs from
+GUNMAN_ADDITIVE_LEANS = ["TiltLeft", "TiltRight"]
 ARGUMENT_TYPES = {"int": int, "float": float, "string": str}
 MAX_SLIDE = 0.02        # m a planted foot may drift while down
 DOWN = 0.012            # m above its resting height that still counts as down
@@ -20,8 +33,22 @@ HEEL_BEHIND_ANKLE = 0.05  # m; the heel's contact point, as the body is modelled
 FEET_APART = 0.12         # m between the two ankles (or balls) at the least
 
 
-def load():
-    return Glb(os.path.join(os.getcwd(), CLIPS))
+def load(path=CLIPS):
+    return Glb(os.path.join(os.getcwd(), path))
+
+
+def first_and_last_gap(glb, name):
+    """Largest difference of any key between a clip's first and last frames."""
+    _, keys = glb.clip_keys(name)
+    worst = 0.0
+    for node, first in keys[0].items():
+        for path, value in first.items():
+            last = keys[-1][node][path]
+            gap = max(abs(a - b) for a, b in zip(value, last))
+            if path == "rotation":  # q and -q are the same turn
+                gap = min(gap, max(abs(a + b) for a, b in zip(value, last)))
+            worst = max(worst, gap)
+    return worst
 
 
 def contact_points(glb):
@@ -29,7 +56,8 @@ def contact_points(glb):
     rest = glb.game_world()
     points = {}
     for side in FEET:
-        foot, ball = glb.by_name(side + "Foot"), glb.by_name(side + "ToeBase")
+        foot, ball = (glb.by_name(side + "Foot"), glb.by_name(side + "ToeBase")) if glb.find("metarig/Hips") else \
+            (glb.by_name("foot_" + side[0]), glb.by_name("toe_" + side[0]))
         r0, p0 = rest[foot]
         heel_world = (p0[0], 0.0, p0[2] - HEEL_BEHIND_ANKLE)
         heel_local = mat_vec(transpose(r0), sub(heel_world, p0))
@@ -92,33 +120,47 @@ def worst_slide(times, points, runs, velocity):
 
 
 class ClipSet(unittest.TestCase):
+    SETS = [(CLIPS, LOOPING, HELD, ONCE + HELD_FROM_REST), (GUNMAN_CLIPS, GUNMAN_LOOPING, ["Aim"], GUNMAN_ONCE)]
+
     def test_every_clip_is_there_and_loops_seamlessly(self):
-        glb = load()
-        for name in LOOPING + HELD:
-            with self.subTest(clip=name):
-                self.assertIsNotNone(glb.animation(name))
-                self.assertEqual(glb.animation(name)["extras"]["wrap"], "hold" if name in HELD else "loop")
-                _, keys = glb.clip_keys(name)
-                for node, first in keys[0].items():
-                    for path, value in first.items():
-                        last = keys[-1][node][path]
-                        gap = max(abs(a - b) for a, b in zip(value, last))
-                        if path == "rotation":  # q and -q are the same turn
-                            gap = min(gap, max(abs(a + b) for a, b in zip(value, last)))
-                        self.assertLess(gap, 1e-4)
+        for path, looping, held, _ in self.SETS:
+            glb = load(path)
+            for name in looping + held:
+                with self.subTest(clip=name):
+                    self.assertIsNotNone(glb.animation(name))
+                    self.assertEqual(glb.animation(name)["extras"]["wrap"], "hold" if name in held else "loop")
+                    self.assertLess(first_and_last_gap(glb, name), 1e-4)
 
+    def test_one_shot_and_held_clips_say_how_they_wrap(self):
+        wraps = {n: "hold" for n in HELD_FROM_REST}
+        wraps.update({n: "loop" for n in GUNMAN_ADDITIVE_LEANS})
+        for path, _, _, others in self.SETS + [(GUNMAN_CLIPS, [], [], GUNMAN_ADDITIVE_LEANS)]:
+            glb = load(path)
+            for name in others:
+                with self.subTest(clip=name):
+                    self.assertIsNotNone(glb.animation(name))
+                    self.assertEqual(glb.animation(name)["extras"]["wrap"], wraps.get(name, "once"))
 
-    def test_one_shot_clips_do_not_loop(self):
+    def test_clips_the_game_times_by_length_fit_their_use(self):
+        # the throw unlocks at 80 % and must last 0.65 s; a landing costs its length in control
         glb = load()
-        for name in ONCE:
-            with self.subTest(clip=name):
-                self.assertIsNotNone(glb.animation(name))
-                self.assertEqual(glb.animation(name)["extras"]["wrap"], "once")
+        length = lambda name: glb.clip_keys(name)[0][-1]
+        self.assertGreaterEqual(length("RickThrowGrenade"), 0.65)
+        self.assertLessEqual(length("FallEnd"), 0.5)
+        self.assertAlmostEqual(length("FrontStab"), length("BackStab"))
+        gunman = load(GUNMAN_CLIPS)
+        self.assertAlmostEqual(gunman.clip_keys("RunToStop")[0][-1], 1.0)
+        for member, victim in (("FrontStab", "FrontStabbed"), ("BackStab", "BackStabbed"), ("FailStab", "StabResisted")):
+            with self.subTest(pair=member):
+                self.assertAlmostEqual(length(member), gunman.clip_keys(victim)[0][-1])
 
 
 class ClipEvents(unittest.TestCase):
     def test_events_name_an_operation_inside_the_clip_with_at_most_one_argument(self):
-        glb = load()
+        for glb in (load(), load(GUNMAN_CLIPS)):
+            self._check_events(glb)
+
+    def _check_events(self, glb):
         for anim in glb.doc["animations"]:
             times, _ = glb.clip_keys(anim["name"])
             for event in anim.get("extras", {}).get("events", []):
@@ -131,6 +173,24 @@ class ClipEvents(unittest.TestCase):
                     self.assertEqual(set(event) - {"time", "function"} - set(ARGUMENT_TYPES), set())
                     for k in arguments:
                         self.assertIsInstance(event[k], ARGUMENT_TYPES[k])
+
+    def test_named_events_ride_on_the_clips_that_call_them(self):
+        # (file, clip, function, argument kind or None)
+        wanted = [(CLIPS, "RickUseHealthpackInj", "InjectHealthPack", None),
+                  (CLIPS, "FrontStab", "PlayRandomKnifeSound", None), (CLIPS, "BackStab", "PlayRandomKnifeSound", None),
+                  (CLIPS, "FailStab", "PlayRandomPunchSound", None), (CLIPS, "FailStab", "AnimationHurt", "float"),
+                  (CLIPS, "KnifeSlash", "PlayRandomKnifeSound", None),
+                  (GUNMAN_CLIPS, "CloseHit", "HurtTarget", None)]
+        for path, clip, function, argument in wanted:
+            events = load(path).animation(clip)["extras"].get("events", [])
+            with self.subTest(clip=clip, function=function):
+                found = [e for e in events if e["function"] == function]
+                self.assertEqual(len(found), 1)
+                if argument:
+                    self.assertIn(argument, found[0])
+        heals = [a["name"] for a in load().doc["animations"]
+                 if any(e["function"] == "InjectHealthPack" for e in a.get("extras", {}).get("events", []))]
+        self.assertEqual(heals, ["RickUseHealthpackInj"])   # nothing else heals
 
     def test_the_health_pack_heals_once_as_the_injector_meets_the_arm(self):
         # the injector is held like a gun, its tip 10 cm along the barrel from the grip
@@ -157,15 +217,51 @@ def distance_to_segment(p, a, b):
     return length(sub(p, add(a, scale(ab, t))))
 
 
+class PairedStabs(unittest.TestCase):
+    """The victim stands 1 m ahead of the stabber, facing away for a back stab and
+    toward the stabber otherwise; the blade must meet the victim's torso when it
+    goes in, at half of the clip."""
+    BLADE = 0.18         # m from the grip point to the tip
+    TORSO_REACH = 0.16   # m from the spine's axis to past the skin
+
+    def _tip(self, glb, key):
+        world = glb.game_world(key)
+        grip_r, grip_p = world[glb.by_name("Bone")]
+        return add(grip_p, scale(column(mat_mul(grip_r, euler(0, 0, 90)), 2), self.BLADE))
+
+    def _torso(self, glb, key, facing_stabber):
+        world = glb.game_world(key)
+        turn = euler(0, 180, 0) if facing_stabber else euler(0, 0, 0)
+        place = lambda p: add(mat_vec(turn, p), (0, 0, 1.0))
+        return place(world[glb.by_name("spine")][1]), place(world[glb.by_name("neck")][1])
+
+    def test_the_blade_meets_the_victim_as_it_goes_in(self):
+        member, gunman = load(), load(GUNMAN_CLIPS)
+        for stab, victim, facing in (("BackStab", "BackStabbed", False), ("FrontStab", "FrontStabbed", True)):
+            times, keys = member.clip_keys(stab)
+            _, victim_keys = gunman.clip_keys(victim)
+            strike = min(range(len(times)), key=lambda i: abs(times[i] - times[-1] / 2))
+            with self.subTest(stab=stab):
+                at_strike = distance_to_segment(self._tip(member, keys[strike]), *self._torso(gunman, victim_keys[strike], facing))
+                at_start = distance_to_segment(self._tip(member, keys[0]), *self._torso(gunman, victim_keys[0], facing))
+                self.assertLess(at_strike, self.TORSO_REACH)
+                self.assertGreater(at_start, 0.5)
+
+
 class PlantedFeet(unittest.TestCase):
     # clip, the body's velocity in the game frame (m/s: x right, z forward)
     CASES = [("RickDefaultWalk", (0, 0, 1.0)), ("RickDefaultRun", (0, 0, 6.0)), ("RickBackwards", (0, 0, -1.0)),
              ("RickStrafe", (1.2, 0, 0)), ("RickDefaultStay", (0, 0, 0)), ("RifleAim", (0, 0, 0)),
-             ("PistolAim", (0, 0, 0))]
+             ("PistolAim", (0, 0, 0)), ("RickTurn", (0, 0, 0))]
+    GUNMAN_CASES = [("Walk", (0, 0, 1.0)), ("Run", (0, 0, 3.0)), ("Strafe", (1.2, 0, 0)), ("Stay", (0, 0, 0)),
+                    ("Aim", (0, 0, 0)), ("Turn", (0, 0, 0))]
 
     def test_feet_do_not_slide_while_down_at_the_authored_speed(self):
-        glb = load()
-        for clip, velocity in self.CASES:
+        for path, cases in ((CLIPS, self.CASES), (GUNMAN_CLIPS, self.GUNMAN_CASES)):
+            self._check_planted(load(path), cases)
+
+    def _check_planted(self, glb, cases):
+        for clip, velocity in cases:
             if length(velocity):
                 self.assertAlmostEqual(glb.animation(clip)["extras"]["speed"], length(velocity))
             times, paths, ball_rest = track(glb, clip)
@@ -181,14 +277,31 @@ class PlantedFeet(unittest.TestCase):
 
     def test_the_feet_never_run_into_each_other(self):
         # ankles and balls stay further apart than two half-widths of a boot
-        glb = load()
-        for clip in LOOPING + HELD:
-            _, keys = glb.clip_keys(clip)
-            for key in keys:
-                world = glb.game_world(key)
-                for joint in ("Foot", "ToeBase"):
-                    gap = length(sub(world[glb.by_name("Left" + joint)][1], world[glb.by_name("Right" + joint)][1]))
-                    self.assertGreater(gap, FEET_APART, clip)
+        sets = [(CLIPS, LOOPING + HELD + ONCE + HELD_FROM_REST, ("LeftFoot", "RightFoot"), ("LeftToeBase", "RightToeBase")),
+                (GUNMAN_CLIPS, GUNMAN_LOOPING + GUNMAN_ONCE, ("foot_L", "foot_R"), ("toe_L", "toe_R"))]
+        for path, names, *pairs in sets:
+            glb = load(path)
+            for clip in names:
+                _, keys = glb.clip_keys(clip)
+                for key in keys:
+                    world = glb.game_world(key)
+                    for left, right in pairs:
+                        gap = length(sub(world[glb.by_name(left)][1], world[glb.by_name(right)][1]))
+                        self.assertGreater(gap, FEET_APART, clip)
+
+    def test_no_foot_goes_through_the_ground(self):
+        for path, names in ((CLIPS, LOOPING + HELD + ONCE + HELD_FROM_REST), (GUNMAN_CLIPS, GUNMAN_LOOPING + GUNMAN_ONCE)):
+            glb = load(path)
+            points, rest = contact_points(glb)
+            for clip in names:
+                _, keys = glb.clip_keys(clip)
+                lowest = 1.0
+                for world in map(glb.game_world, keys):
+                    for ball, foot, heel in points.values():
+                        heel_height = add(world[foot][1], mat_vec(world[foot][0], heel))[1]
+                        lowest = min(lowest, heel_height, world[ball][1][1] - rest[ball][1][1])
+                with self.subTest(clip=clip):
+                    self.assertGreater(lowest, -GROUND_SINK)
 
     def test_a_foot_moved_with_the_body_would_be_caught(self):
         # the same walk measured at the wrong speed must show slipping feet

@@ -8,6 +8,8 @@ from gltf_reader import Glb, angle_between, axis_rotation, column, euler, mat_mu
 
 MEMBER = "resources/Models/Characters/MemberBody.glb"
 GUNMAN = "resources/Models/Enemies/GunmanBody.glb"
+CLIPS = "resources/Models/Characters/MemberClips.glb"
+GUNMAN_CLIPS = "resources/Models/Enemies/GunmanClips.glb"
 FORWARD, UP, RIGHT = (0, 0, 1), (0, 1, 0), (1, 0, 0)
 TOLERANCE_DEGREES = 3.0
 
@@ -37,6 +39,8 @@ KNIFE_ON_GRIP = euler(0, 0, 90)
 
 # Every skinned model of the member naming: the base body and each crew skin.
 MEMBER_MODELS = sorted(p for p in glob.glob("resources/Models/Characters/*.glb") if not p.endswith("Clips.glb"))
+# The gunman in his tiers, Level0 to Level3, close and far.
+GUNMAN_MODELS = sorted(glob.glob("resources/Models/Enemies/Gunman_Level*.glb"))
 CLOSE_UP_TRIANGLES = 2800     # "about 2,500" with room for a pouch or two
 FAR_TRIANGLES = 1000          # "about 800"
 MODEL_BYTES = 1 << 20
@@ -47,13 +51,16 @@ def load(path):
 
 
 def models():
-    return [(p, REQUIRED_PATHS[MEMBER] if p in MEMBER_MODELS else REQUIRED_PATHS[p])
-            for p in MEMBER_MODELS + [GUNMAN]]
+    return [(p, REQUIRED_PATHS[MEMBER] if p in MEMBER_MODELS else REQUIRED_PATHS[GUNMAN])
+            for p in MEMBER_MODELS + [GUNMAN] + GUNMAN_MODELS]
 
 
 class SkeletonPaths(unittest.TestCase):
     def test_every_looked_up_path_exists(self):
         self.assertIn(MEMBER, MEMBER_MODELS)
+        # five crew members with two skins each, close and far; four gunman tiers, close and far
+        self.assertEqual(len([p for p in MEMBER_MODELS if "/Crew" in p]), 5 * 2 * 2)
+        self.assertEqual(len(GUNMAN_MODELS), 4 * 2)
         for path, wanted in models():
             glb = load(path)
             for bone in wanted:
@@ -67,12 +74,15 @@ class SkeletonPaths(unittest.TestCase):
                     if glb.path_of(i).startswith("metarig")]
         base = load(MEMBER)
         order = [base.nodes[j]["name"] for j in base.doc["skins"][0]["joints"]]
-        for path in MEMBER_MODELS + ["resources/Models/Characters/MemberClips.glb"]:
+        gunman = load(GUNMAN)
+        gunman_order = [gunman.nodes[j]["name"] for j in gunman.doc["skins"][0]["joints"]]
+        for path, like, joint_order in ([(p, base, order) for p in MEMBER_MODELS + [CLIPS]]
+                                        + [(p, gunman, gunman_order) for p in GUNMAN_MODELS + [GUNMAN_CLIPS]]):
             glb = load(path)
             with self.subTest(file=path):
-                self.assertEqual(rest(glb), rest(base))
+                self.assertEqual(rest(glb), rest(like))
                 if "skins" in glb.doc:
-                    self.assertEqual([glb.nodes[j]["name"] for j in glb.doc["skins"][0]["joints"]], order)
+                    self.assertEqual([glb.nodes[j]["name"] for j in glb.doc["skins"][0]["joints"]], joint_order)
 
     def test_the_member_only_spine_bone_is_folded_out_of_the_gunman(self):
         glb = load(GUNMAN)
@@ -146,7 +156,7 @@ class SkinnedMesh(unittest.TestCase):
                 self.assertTrue(all(k < joints for k, x in zip(j, w) if x > 0))
 
     def test_each_triangle_belongs_to_one_cuttable_part(self):
-        for path in MEMBER_MODELS:
+        for path in MEMBER_MODELS + GUNMAN_MODELS:
             glb = load(path)
             prim = self._primitive(glb)
             cut = glb.accessor(prim["attributes"]["_CUT"])
@@ -168,7 +178,7 @@ class SkinnedMesh(unittest.TestCase):
                 self.assertLess(os.path.getsize(path), MODEL_BYTES)
 
     def test_cut_parts_lie_where_their_limb_is(self):
-        for path in MEMBER_MODELS:
+        for path in MEMBER_MODELS + GUNMAN_MODELS:
             self._check_cut_places(load(path))
 
     def _check_cut_places(self, glb):

@@ -16,18 +16,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Extensionless resource paths of the YAML files below a folder.
-std::vector<std::string> YamlFilesBelow(const std::string& folder) {
+/// Extensionless resource paths of the YAML files in a folder, or below it.
+std::vector<std::string> YamlFiles(const std::string& folder, bool below) {
     std::vector<std::string> out;
     fs::path root = eng::Resources::Root();
     std::error_code ec;
     if (!fs::is_directory(root / folder, ec)) return out;
-    for (auto& entry : fs::recursive_directory_iterator(root / folder, ec)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".yaml") continue;
+    auto add = [&](const fs::directory_entry& entry) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".yaml") return;
         fs::path rel = fs::relative(entry.path(), root);
         out.push_back((rel.parent_path() / rel.stem()).generic_string());
+    };
+    if (below) {
+        for (auto& entry : fs::recursive_directory_iterator(root / folder, ec)) add(entry);
+    } else {
+        for (auto& entry : fs::directory_iterator(root / folder, ec)) add(entry);
     }
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+/// Scene parts (pieces of levels placed as templates) live in Scenes/ subfolders.
+std::vector<std::string> SceneParts() {
+    std::vector<std::string> out;
+    fs::path root = eng::Resources::Root() / "Scenes";
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return out;
+    for (auto& entry : fs::directory_iterator(root, ec))
+        if (entry.is_directory())
+            for (auto& part : YamlFiles("Scenes/" + entry.path().filename().string(), true)) out.push_back(part);
     return out;
 }
 
@@ -46,14 +63,15 @@ int CheckContent(const fs::path& resources, bool unusedOnly) {
     eng::Resources::SetRoot(resources.empty() ? DefaultResources() : resources);
     eng::World& world = eng::World::Get();
     std::set<std::string> used;
-    std::vector<std::string> scenes = YamlFilesBelow("Scenes");
+    std::vector<std::string> scenes = YamlFiles("Scenes", false);
     for (auto& path : scenes) {
         world.Reset();
         eng::SceneFiles::Build(world, path.substr(std::string("Scenes/").size()));
         for (auto& root : world.roots()) CollectClasses(*root, used);
     }
     world.Reset();
-    std::vector<std::string> templates = YamlFilesBelow("Prefabs");
+    std::vector<std::string> templates = YamlFiles("Prefabs", true);
+    for (auto& part : SceneParts()) templates.push_back(part);
     for (auto& path : templates) {
         eng::Prefab prefab = eng::Prefab::Load(path);
         if (prefab) CollectClasses(*prefab, used);

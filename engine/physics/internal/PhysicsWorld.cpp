@@ -192,6 +192,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     p->isController = dynamic_cast<CharacterController*>(collider) != nullptr;
     collider->proxy_.set(p.get());
     watches_.push_back({collider->GetObject(), collider, p.get()});
+    relinkPending_ = true;
     proxies_.push_back(std::move(p));
 }
 
@@ -209,6 +210,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
 }
 
 void PhysicsWorld::RelinkBodies(const Object* object, const Rigidbody* gone) {
+    relinkPending_ = true;
     for (auto& p : proxies_) {
         if (object && p->collider && p->collider->GetObject() == object) p->relink = true;
         if (gone && p->body == gone) {
@@ -297,6 +299,16 @@ void PhysicsWorld::Relink(Proxy& p) {
 }
 
 void PhysicsWorld::SyncForQuery() {
+    // Poses, layers, activation and enabled flags all bump the scene stamp;
+    // while it stands still only the colliders' own trigger flags can differ.
+    uint64_t stamp = SceneStamp();
+    if (stamp == queryStamp_ && !relinkPending_) {
+        for (const Watch& w : watches_)
+            if (w.proxy->inWorld && w.collider->isTrigger != w.proxy->trigger) SyncProxy(*w.proxy);
+        return;
+    }
+    queryStamp_ = stamp;
+    relinkPending_ = false;
     for (const Watch& w : watches_) {
         const Proxy& p = *w.proxy;
         bool live = w.collider->live();

@@ -194,6 +194,8 @@ private:
     std::unique_ptr<Bullet> bullet_;
     std::vector<std::unique_ptr<Proxy>> proxies_;
     std::vector<Watch> watches_;
+    uint64_t queryStamp_ = 0;    // the scene stamp at the last full query sync
+    bool relinkPending_ = true;  // colliders or bodies came or went since then
     std::vector<CharacterMotor*> motors_;
     std::vector<std::unique_ptr<Joint>> joints_;
     std::array<uint32_t, 32> collides_{};  // bit b of row a: layers a and b touch
