@@ -4,6 +4,7 @@
 #include "characters/member/MotorMotionInput.h"
 #include "characters/member/PlayerStateMachine.h"
 #include "characters/weapons/WeaponController.h"
+#include "engine/physics/CharacterMotor.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflection.h"

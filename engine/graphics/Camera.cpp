@@ -37,6 +37,7 @@ constexpr float kMinW = 1e-6f;
 }  // namespace
 
 void Camera::OnEnable() { Cameras().Add(this); }
+Camera::~Camera() { Cameras().Remove(this); }
 void Camera::OnDisable() { Cameras().Remove(this); }
 
 Camera* Camera::main() {

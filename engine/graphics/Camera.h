@@ -96,6 +96,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    ~Camera() override;
 
 private:
     struct EventList {

@@ -27,6 +27,7 @@ Registry<LODGroup>& Groups() {
 
 const std::vector<LODGroup*>& LODGroup::All() { return Groups().items(); }
 void LODGroup::OnEnable() { Groups().Add(this); }
+LODGroup::~LODGroup() { Groups().Remove(this); }
 void LODGroup::OnDisable() {
     Groups().Remove(this);
     for (auto& level : lods)

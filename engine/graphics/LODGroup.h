@@ -26,6 +26,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    ~LODGroup() override;
 };
 
 }  // namespace eng

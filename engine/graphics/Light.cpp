@@ -22,6 +22,7 @@ Registry<Light>& Lights() {
 
 const std::vector<Light*>& Light::All() { return Lights().items(); }
 void Light::OnEnable() { Lights().Add(this); }
+Light::~Light() { Lights().Remove(this); }
 void Light::OnDisable() { Lights().Remove(this); }
 
 }  // namespace eng

@@ -26,6 +26,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    ~Light() override;
 };
 
 }  // namespace eng
