@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "hub/menu/ExternalAddresses.h"
 #include "hub/options/QualityOptions.h"
 #include "hub/splash/SplashScreen.h"
