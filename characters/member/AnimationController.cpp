@@ -39,11 +39,11 @@ constexpr int kCarryPoseLayer = 49;
 constexpr int kLiftLayer = 50;
 constexpr int kPutDownLayer = 51;
 
-constexpr float kStandSpeed = 0.1f;      // m/s; at or below, standing in Free
-constexpr float kWalkTopSpeed = 2;       // m/s; above, running in Free
-constexpr float kAimStandSpeed = 0.2f;   // m/s; at or below, standing while aiming
-constexpr float kRunClipSpeed = 6;       // m/s at which the run clip plays at rate 1
-constexpr float kStrafeClipSpeed = 1.2f; // m/s at which the strafe clip plays at rate 1
+constexpr float kStandSpeed = 0.1f;       // m/s; at or below, standing in Free
+constexpr float kWalkTopSpeed = 2;        // m/s; above, running in Free
+constexpr float kAimStandSpeed = 0.2f;    // m/s; at or below, standing while aiming
+constexpr float kRunClipSpeed = 6;        // m/s at which the run clip plays at rate 1
+constexpr float kStrafeClipSpeed = 1.2f;  // m/s at which the strafe clip plays at rate 1
 
 constexpr const char* kRigPath = "metarig/Hips/Spine/Spine1";
 
@@ -54,11 +54,14 @@ struct ClipSetup {
 
 // The rig's clips with nothing but a layer to set, in set-up order.
 constexpr ClipSetup kLocomotionClips[] = {
-    {"RickDefaultStay", 0}, {"RickDefaultRun", 2},  {"RickDefaultWalk", 4},
-    {"RickBackwards", 4},   {"RickStrafe", 4},      {"RickPickUp", 11},
+    {"RickDefaultStay", 0}, {"RickDefaultRun", 2}, {"RickDefaultWalk", 4},
+    {"RickBackwards", 4},   {"RickStrafe", 4},     {"RickPickUp", 11},
 };
 constexpr ClipSetup kActionClips[] = {
-    {"RickThrowGrenade", 11}, {"Falling", 31}, {"FallEnd", 32}, {"FallingToDeath", 33},
+    {"RickThrowGrenade", 11},
+    {"Falling", 31},
+    {"FallEnd", 32},
+    {"FallingToDeath", 33},
 };
 constexpr const char* kDeathClips[] = {"DeathFall", "DeathLaying", "DeathRevive"};
 constexpr int kDeathLayer = 99;
@@ -201,7 +204,7 @@ void AnimationController::OnLateFrame() {
     bool player = IsPlayerControlled();
     Object* bone = player ? spine.Get() : chest.Get();
     if (!bone) return;
-    float rate = player ? 4.0f : 1.0f;          // weight per second
+    float rate = player ? 4.0f : 1.0f;  // weight per second
     float upperBound = player ? 1.0f : 0.8f;
     spineAniRotation = bone->rotation() * math::Euler(0, 0, 90);
     spineInfluence += (zoomState ? rate : -rate) * Time::delta;

@@ -33,8 +33,8 @@ constexpr float kWallProbeRadius = 0.3f;
 constexpr float kWallProbeLength = 20;
 constexpr float kSideProbeLength = 1;
 constexpr float kFarViewDistance = 2;
-constexpr float kFarViewOffset = 0.3f;       // sideways, metres
-constexpr float kMinMoveSquared = 0.01f;     // below this the member keeps its facing
+constexpr float kFarViewOffset = 0.3f;    // sideways, metres
+constexpr float kMinMoveSquared = 0.01f;  // below this the member keeps its facing
 
 float Lerp01(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
@@ -124,7 +124,8 @@ void MotorMotionInput::CameraMovement() {
 void MotorMotionInput::WallDistance() {
     Object& holder = *cameraHolder.get();
     auto mask = static_cast<uint32_t>(levelLayer);
-    bool wallBehind = Physics::SphereCast(orbitCenter, kWallProbeRadius, -holder.forward(), hit, kWallProbeLength, mask);
+    bool wallBehind =
+        Physics::SphereCast(orbitCenter, kWallProbeRadius, -holder.forward(), hit, kWallProbeLength, mask);
     bool wallBeside = root && Physics::Raycast(orbitCenter, root->right(), sideHit, kSideProbeLength, mask);
     float target = floatingDist;
     farDist = kFarViewDistance;

@@ -1,14 +1,11 @@
 #pragma once
 #include "engine/core/Maths.h"
+#include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/ClassWide.h"
 #include "engine/scene/Component.h"
 #include "level/common/Game.h"
 #include "level/common/Timer.h"
-
-namespace eng {
-class CharacterMotor;
-}
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "characters/member/PlayerStateMachine.h"
 
 #include "characters/ai/CharacterAI.h"
+#include "characters/controls/VantarGamepad.h"
 #include "characters/member/AnimationController.h"
 #include "characters/member/MotorMotionInput.h"
 #include "characters/member/PlayerDamageReciever.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "level/gui/InGameGUI.h"
-#include "characters/controls/VantarGamepad.h"
 
 namespace game {
 
@@ -32,8 +32,8 @@ namespace {
 constexpr float kPushRadius = 0.3f;
 constexpr uint32_t kBodyBonesMask = 1u << 12;  // ragdolls, dead bodies and the bones of living members
 constexpr float kPushImpulse = 20;
-constexpr float kExternalFollowRate = 5;        // per second
-constexpr float kGrenadeUnlockShare = 0.8f;     // of the throw clip
+constexpr float kExternalFollowRate = 5;     // per second
+constexpr float kGrenadeUnlockShare = 0.8f;  // of the throw clip
 constexpr float kPickUpSettleSeconds = 0.3f;
 
 // A long action or camera move still running when a scene goes would run on
@@ -358,8 +358,7 @@ void PlayerStateMachine::PlaceRelativeExternal(Object* external, bool position, 
 void PlayerStateMachine::ExternalPositionChange() {
     if (!externalTransform) return StopExternalPositionChange();
     float k = Time::delta * kExternalFollowRate;
-    if (updateExternalPosition)
-        object().SetPosition(glm::mix(object().position(), externalTransform->position(), k));
+    if (updateExternalPosition) object().SetPosition(glm::mix(object().position(), externalTransform->position(), k));
     if (updateExternalRotation) {
         Quat q = math::Slerp(object().rotation(), externalTransform->rotation(), k);
         object().SetRotation(WithYawOf(object(), q));
@@ -428,7 +427,8 @@ void PlayerStateMachine::KillMain() {
         if (weaponCont) {
             auto& slots = weaponCont->weapons;
             int slot = weaponCont->currentWeapon;
-            weaponShown = slot >= 0 && slot < static_cast<int>(slots.size()) && slots[slot] && slots[slot]->activeSelf();
+            weaponShown =
+                slot >= 0 && slot < static_cast<int>(slots.size()) && slots[slot] && slots[slot]->activeSelf();
         }
         EndExternalAction(true);
         // The cancelled action gives neither control nor a gun back to the dying member.

@@ -168,8 +168,10 @@ void ProtoWeapon::AfterShot(float panic) {
 }
 
 void ProtoWeapon::Fire() {
-    if (shootThrough) FireThrough();
-    else FireNearest();
+    if (shootThrough)
+        FireThrough();
+    else
+        FireNearest();
 }
 
 void ProtoWeapon::FireNearest() {
@@ -185,8 +187,8 @@ void ProtoWeapon::FireNearest() {
 void ProtoWeapon::FireThrough() {
     Vec3 direction = SpreadDirection();
     if (!ReadyToShoot() || !playerCam) return;
-    for (const RaycastHit& hit : Physics::RaycastAll(playerCam->position(), direction, maxDistance,
-                                                     static_cast<uint32_t>(shootLayerMask)))
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(playerCam->position(), direction, maxDistance, static_cast<uint32_t>(shootLayerMask)))
         DamageAt(hit.collider, hit.point, playerCam.Get());
     AfterShot(kPlayerShotPanic);
     Recoil();
@@ -206,7 +208,8 @@ void ProtoWeapon::BotFire(Vec3 dir) {
 
 void ProtoWeapon::Recoil() {
     if (weaponController && weaponController->motionInput)
-        weaponController->motionInput->ShakeCamera(recoil.force, recoil.time, recoil.returnNormalized, recoil.shakePart);
+        weaponController->motionInput->ShakeCamera(recoil.force, recoil.time, recoil.returnNormalized,
+                                                   recoil.shakePart);
 }
 
 // ---------------------------------------------------------------- magazine and reload

@@ -216,9 +216,12 @@ void WeaponController::SelectWeapon(int slot) {
 
 void WeaponController::SwitchWeapon() {
     auto holds = [this](int i) { return i < static_cast<int>(weapons.size()) && weapons[i]; };
-    if (currentWeapon == 2) SelectWeapon(holds(3) ? 3 : kDefaultSlot);
-    else if (currentWeapon == kDefaultSlot) SelectWeapon(2);
-    else SelectWeapon(kDefaultSlot);
+    if (currentWeapon == 2)
+        SelectWeapon(holds(3) ? 3 : kDefaultSlot);
+    else if (currentWeapon == kDefaultSlot)
+        SelectWeapon(2);
+    else
+        SelectWeapon(kDefaultSlot);
 }
 
 bool WeaponController::CheckForDuplicates(Object* sample) {

@@ -74,7 +74,8 @@ void LevelControl::SpawnMember(int slot, const TeamMember& record, const TeamAmm
         member = player.get().Get();
     } else if (record.memberPrefab && player.get()) {
         Vec3 scatter(Random::Range(-kSpawnScatter, kSpawnScatter), 0, Random::Range(-kSpawnScatter, kSpawnScatter));
-        member = World::Get().Instantiate(*record.memberPrefab, player.get()->position() + scatter, math::kIdentityRotation);
+        member =
+            World::Get().Instantiate(*record.memberPrefab, player.get()->position() + scatter, math::kIdentityRotation);
     }
     characterTeam[slot] = Ref<Object>(member);
     if (!member) {

@@ -3,6 +3,7 @@
 // canvases, pause menu, panels and the black screen, the clips the GUI plays,
 // and a loading canvas. The controls and the level controller are there for
 // what the GUI reads of them and kept from running their own steps.
+#include "characters/ai/CharacterAI.h"
 #include "engine/animation/Animation.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/LegacyScreen.h"
 #include "engine/ui/Text.h"
 #include "hub/splash/SplashScreen.h"
-#include "characters/ai/CharacterAI.h"
 #include "level/gui/InGameGUI.h"
 #include "level/runtime/LevelControl.h"
 #include "tests/level/LevelFixture.h"

@@ -135,8 +135,11 @@ TEST_F(LevelQueriesTest, FloorSnappingLandsThePivotOrSendsTheObjectOutOfPlay) {
         Vec3 start;
         float height;
     };
-    for (const Case& c : std::vector<Case>{{{1, 2, 3}, 0}, {{1, 4.9f, 3}, 0}, {{-2, 6, 1}, LookForFloor::kOutOfPlay},
-                                            {{8, 4.5f, 8}, 0}, {{30, 1, 0}, LookForFloor::kOutOfPlay}}) {
+    for (const Case& c : std::vector<Case>{{{1, 2, 3}, 0},
+                                           {{1, 4.9f, 3}, 0},
+                                           {{-2, 6, 1}, LookForFloor::kOutOfPlay},
+                                           {{8, 4.5f, 8}, 0},
+                                           {{30, 1, 0}, LookForFloor::kOutOfPlay}}) {
         Object* o = Point("Marker", c.start);
         o->AddComponent<LookForFloor>();
         Frames(1);

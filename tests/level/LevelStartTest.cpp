@@ -25,7 +25,8 @@ protected:
     void LoadLevel(const std::string& scene = "Works", int startSector = 1, const std::string& extra = "") {
         WriteResource("Scenes/" + scene + ".yaml", R"(
 - name: _global
-  LevelControl: {currentSector: )" + std::to_string(startSector) + R"(}
+  LevelControl: {currentSector: )" + std::to_string(startSector) +
+                                                       R"(}
   InGameGUI: {}
 - name: _SceneParameters
   SceneParams: {sectorModules: [/S0, /S1, /S2, /S3], levelPatrolPoints: /Patrols}
