@@ -36,21 +36,21 @@ constexpr uint32_t kMembers = Layers::Mask(Layers::kMember);
 TEST_F(LevelQueriesTest, FoundEnemyTakesTheNearestTargetThatCanBeSeen) {
     Object* ai = Point("Enemy", {0, 0, 0});
     Object* near = Box("Near", {0, 0, 4}, Vec3(0.5f), Layers::kMember, "Player");
-    Object* far = Box("Far", {1, 0, 8}, Vec3(0.5f), Layers::kMember, "Player");
+    Object* far = Box("Far", {4, 0, 8}, Vec3(0.5f), Layers::kMember, "Player");
     Box("Not a member", {0, 0, 2}, Vec3(0.5f), Layers::kMember, "EveryonesEnemy");
     EXPECT_TRUE(AIHelper::FoundEnemy(*ai, 20, 60, kMembers));
-    EXPECT_EQ(AIHelper::enemy.get(), near);
+    EXPECT_EQ(AIHelper::enemy.get().Get(), near);
 
     // A wall 1.5 m up between the eyes hides the nearer one.
     Box("Wall", {0, 1.5f, 3}, {2, 1, 0.2f}, Layers::kLevel);
     EXPECT_TRUE(AIHelper::FoundEnemy(*ai, 20, 60, kMembers));
-    EXPECT_EQ(AIHelper::enemy.get(), far);
+    EXPECT_EQ(AIHelper::enemy.get().Get(), far);
 
     // Out of the radius or the cone, nothing is found and the last answer stays.
     EXPECT_FALSE(AIHelper::FoundEnemy(*ai, 3, 60, kMembers));
     ai->SetEulerAngles({0, 180, 0});
     EXPECT_FALSE(AIHelper::FoundEnemy(*ai, 20, 60, kMembers));
-    EXPECT_EQ(AIHelper::enemy.get(), far);
+    EXPECT_EQ(AIHelper::enemy.get().Get(), far);
 }
 
 TEST_F(LevelQueriesTest, BotTargetsAreTheSharedEnemyTagOrTheFaction) {
@@ -59,7 +59,7 @@ TEST_F(LevelQueriesTest, BotTargetsAreTheSharedEnemyTagOrTheFaction) {
     Object* rival = Box("Rival", {0, 0, 5}, Vec3(0.5f), Layers::kEnemyRoot, "Raiders");
     uint32_t roots = Layers::Mask(Layers::kEnemyRoot);
     EXPECT_TRUE(AIHelper::FoundBotEnemy(*ai, 20, 90, roots, "Raiders"));
-    EXPECT_EQ(AIHelper::enemy.get(), rival);
+    EXPECT_EQ(AIHelper::enemy.get().Get(), rival);
     EXPECT_FALSE(AIHelper::FoundBotEnemy(*ai, 20, 90, roots, "Others"));
 }
 

@@ -2,24 +2,35 @@
 // objective it loads, the registry, the portals between sectors and the
 // class-wide switch of objective mode.
 #include "characters/ai/CharacterAI.h"
+#include "engine/graphics/Camera.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Reflection.h"
 #include "hub/terminal/VantarsShelterMenu.h"
 #include "level/runtime/LevelControl.h"
 #include "level/runtime/MidSectorPortal.h"
-#include "tests/level/LevelFixture.h"
+#include "tests/level/MemberContent.h"
 
 using namespace eng;
 using namespace game;
 
 namespace {
 
-class LevelStartTest : public level_test::LevelTest {
-protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        WriteTeamTables();
-    }
+/// Stands in for the camera's reflection add-on, which the GUI tells the
+/// shader level.
+class ReflectionSwitch : public Component {
+public:
+    void TurnSSR(bool) {}
+};
 
+}  // namespace
+
+COMPONENT(ReflectionSwitch, Component) { MESSAGE(TurnSSR); }
+
+namespace {
+
+class LevelStartTest : public level_test::MemberTest {
+protected:
     /// Four sectors, each with its patrol group, and a player standing in
     /// the passage between the portals into sectors 1 and 2.
     void LoadLevel(const std::string& scene = "Works", int startSector = 1, const std::string& extra = "") {
@@ -41,12 +52,10 @@ protected:
     - {name: "2", children: [{name: Ring}]}
     - {name: "3", children: [{name: Ring}]}
 - name: Player
-  layer: Member
-  tag: Player
-  CharacterAI: {}
-  BoxCollider: {size: [0.6, 1.8, 0.6]}
+)" + level_test::MemberYaml(true) + R"(
 - name: PlayerCamera
   Camera: {}
+  ReflectionSwitch: {}
 - name: Portal into 2
   position: [0, 0, 5]
   BoxCollider: {size: [4, 2, 0.4], isTrigger: true}
@@ -85,8 +94,8 @@ TEST_F(LevelStartTest, TheStartSectorAloneIsShownWithItsPatrolGroup) {
     EXPECT_EQ(PatrolGroup(), "1");
     EXPECT_EQ(level->currentLevelCodename, "Works");
     EXPECT_EQ(level->shelterToReturnName, "Shelter");
-    EXPECT_EQ(LevelControl::player.get(), Find("Player"));
-    EXPECT_TRUE(LevelControl::playerCamera.get());
+    EXPECT_EQ(LevelControl::player.get().Get(), Find("Player"));
+    EXPECT_TRUE(LevelControl::playerCamera.get().Get());
     EXPECT_TRUE(LevelControl::allowPause);
 
     level->RevealSector(3);
