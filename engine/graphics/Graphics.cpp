@@ -15,6 +15,7 @@
 #include "engine/graphics/StaticBatcher.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/ScreenCapture.h"
 #include "engine/scene/Services.h"
 #include "engine/scene/World.h"
 
@@ -181,6 +182,7 @@ bool Init() {
     g.sceneTarget.reset();
     InstallWorldCallbacks();
     g.drawHook = World::Get().AddHook(Phase::Draw, [] { RenderFrame(); });
+    ScreenCapture::SetAvailable(true);
     g.swapHook = World::Get().AddHook(Phase::FrameEnd, [] { Platform::SwapWindow(); });
     Screen::Refresh();
     g.ready = true;
@@ -210,6 +212,8 @@ glm::ivec2 ScreenSize() { return glm::max(Screen::size(), glm::ivec2(1)); }
 void RenderFrame() {
     auto& g = G();
     if (!g.ready) return;
+    // Pictures asked for through the engine-wide queue (the test driver, the screenshot tool).
+    for (auto& request : ScreenCapture::TakePending()) CaptureScreenshot(request.path, request.sizeFactor);
     g.stats = {};
     Renderer::SetCurrentFrame(++g.frameNumber);
     gpu::ResetState();

@@ -110,6 +110,9 @@ MeshData ReadPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& p
     if (mesh.joints.empty() != mesh.weights.empty()) Refuse(what + ": JOINTS_0 and WEIGHTS_0 come together");
     mesh.indices = ReadTriangles(file, primitive, vertexCount, what);
     for (auto& p : mesh.positions) p = handedness::MirrorPoint(p);
+    // glTF counts v from the picture's top; the engine, like GL, from its bottom.
+    for (auto* uvs : {&mesh.uv0, &mesh.uv1})
+        for (auto& uv : *uvs) uv.y = 1 - uv.y;
     for (auto& n : mesh.normals) n = handedness::MirrorPoint(n);
     for (auto& t : mesh.tangents) t = handedness::MirrorTangent(t);
     if (!mesh.positions.empty()) {

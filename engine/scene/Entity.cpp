@@ -15,9 +15,11 @@ struct Table {
     std::vector<uint32_t> free;
 };
 
+// Never freed: templates held by other static caches outlive every other
+// static, and their entities still release their slots at exit.
 Table& table() {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 
 Handle Acquire(Entity* entity) {
