@@ -28,8 +28,8 @@ COMPONENT(VantarCursor, Component) {
 
 namespace {
 
-constexpr std::array<const char*, VantarCursor::kClickButtons> kButtonNames{
-    "joystick button 0", "joystick button 1", "joystick button 2", "joystick button 3"};
+constexpr std::array<const char*, VantarCursor::kClickButtons> kButtonNames{"joystick button 0", "joystick button 1",
+                                                                            "joystick button 2", "joystick button 3"};
 
 template <class Check>
 bool AnyButton(Check check) {

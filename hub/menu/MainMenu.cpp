@@ -170,8 +170,8 @@ void MainMenu::ChangeResolution() {
     const float scale = Settings::GetFloat("ResolutionSet", 1);
     if (scale >= kFullScaleFrom) return;
     StoreAndLoadScreenRes();
-    Screen::SetResolution(static_cast<int>(scale * originalScreenSize.x), static_cast<int>(scale * originalScreenSize.y),
-                          true);
+    Screen::SetResolution(static_cast<int>(scale * originalScreenSize.x),
+                          static_cast<int>(scale * originalScreenSize.y), true);
 }
 
 void MainMenu::StoreAndLoadScreenRes() {

@@ -53,7 +53,10 @@ void MainMenu::TranslateMainMenu() {
 
 void MainMenu::LoadDiffText() {
     const int difficulty = Settings::HasKey("Difficulty") ? Settings::GetInt("Difficulty") : 1;
-    const char* name = difficulty == 0 ? "EASYTEXT" : difficulty == 1 ? "NORMALTEXT" : difficulty == 2 ? "HARDTEXT" : "";
+    const char* name = difficulty == 0   ? "EASYTEXT"
+                       : difficulty == 1 ? "NORMALTEXT"
+                       : difficulty == 2 ? "HARDTEXT"
+                                         : "";
     // A value outside 0 to 2 has no difficulty line.
     if (*name) SetText(currentDiffText, GetTranslate::ByCode("CURRDIFFTEXT") + " " + GetTranslate::ByCode(name));
     diffPanelFromSettings = false;

@@ -99,6 +99,14 @@ protected:
         eng::Text* t = o ? o->GetComponent<eng::Text>() : nullptr;
         return t ? t->text : "<no text at " + path + ">";
     }
+    static constexpr float kFrame = 0.02f;
+    /// Frames as the game loop runs them: input first.
+    void Tick(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            eng::Input::BeginFrame(kFrame);
+            world().Frame(kFrame);
+        }
+    }
     /// Runs frames for this many seconds of game time.
     void Seconds(float seconds, float step = 0.05f) { Frames(static_cast<int>(seconds / step + 0.5f), step); }
 };

@@ -111,6 +111,8 @@ TEST_F(MainMenuTest, RenderScaleAppliesAtTheNextSceneChange) {
         if (!c.stored) {
             EXPECT_EQ(Settings::GetFloat("ResolutionSet"), 1);
         }
+        Frames(1);  // the next scene loads
+        EXPECT_EQ(world().activeSceneName(), "Intro");
     }
 }
 

@@ -1,6 +1,7 @@
 // The gamepad's menu cursor: it stays on the screen, clicks every clickable
 // element under it once per press, drags sliders and hides while it rests.
 #include "characters/controls/VantarCursor.h"
+#include "engine/input/AxisSource.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Reflection.h"
@@ -58,17 +59,20 @@ class MenuCursorTest : public frontend_test::FrontEndTest {
 protected:
     void SetUp() override {
         FrontEndTest::SetUp();
+        // The cursor reads the stick through the two movement axes.
+        Input::ConfigureAxes({{.name = "Horizontal", .kind = AxisSourceKind::JoystickAxis, .axis = 1},
+                              {.name = "Vertical", .kind = AxisSourceKind::JoystickAxis, .axis = 2}});
         WriteResource("Scenes/Cursor.yaml", kScene);
         ASSERT_TRUE(world().LoadSceneNow("Cursor"));
         Input::Push(InputEvent::ControllerAdded(kPad, "Test pad"));
-        Frames(1);
+        Tick(1);
         cursor = world().Find("/Cursor Canvas/Cursor");
     }
     void PutAt(Vec2 at) {
         cursor->SetPosition(Vec3(at, 0));
-        Frames(1);
+        Tick(1);
     }
-    void Button(bool down) { Input::Push(InputEvent::ControllerButton(kPad, 2, down)); }
+    void Button(bool down) { Input::Push(InputEvent::ControllerButton(kPad, 0, down)); }
     int Clicks() { return world().Find("/Counter")->GetComponent<ClickCounter>()->clicks; }
     Object* cursor = nullptr;
 };
@@ -83,21 +87,21 @@ TEST_F(MenuCursorTest, StaysOnTheScreen) {
 TEST_F(MenuCursorTest, OnePressClicksEveryButtonUnderItOnce) {
     PutAt({120, 110});  // on the lower button alone
     Button(true);
-    Frames(3);  // held: no further clicks
+    Tick(3);  // held: no further clicks
     Button(false);
-    Frames(1);
+    Tick(1);
     EXPECT_EQ(Clicks(), 1);
     PutAt({170, 140});  // where the two overlap
     Button(true);
-    Frames(1);
+    Tick(1);
     Button(false);
-    Frames(1);
+    Tick(1);
     EXPECT_EQ(Clicks(), 3);
     PutAt({600, 600});  // nothing there
     Button(true);
-    Frames(1);
+    Tick(1);
     Button(false);
-    Frames(1);
+    Tick(1);
     EXPECT_EQ(Clicks(), 3);
 }
 
@@ -105,12 +109,12 @@ TEST_F(MenuCursorTest, HeldPressDragsASliderUntilRelease) {
     Slider* slider = world().Find("/Menu/Volume")->GetComponent<Slider>();
     PutAt({200, 415});
     Button(true);
-    Frames(2);
+    Tick(2);
     EXPECT_NEAR(slider->value, 0.25f, 0.05f);
     PutAt({400, 415});
     EXPECT_NEAR(slider->value, 0.75f, 0.05f);
     Button(false);
-    Frames(1);
+    Tick(1);
     PutAt({300, 415});
     EXPECT_NEAR(slider->value, 0.75f, 0.05f);
 }
@@ -119,9 +123,9 @@ TEST_F(MenuCursorTest, HiddenUntilItMovesAndAgainAfterItRests) {
     Image* image = cursor->GetComponent<Image>();
     EXPECT_FALSE(image->enabled());
     PutAt({300, 300});
-    Frames(1);  // the motion shows in the next frame's velocity
+    Tick(1);  // the motion shows in the next frame's velocity
     EXPECT_TRUE(image->enabled());
-    Seconds(4.2f);
+    Tick(static_cast<int>(4.2f / kFrame));
     EXPECT_FALSE(image->enabled());
 }
 

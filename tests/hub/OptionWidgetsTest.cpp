@@ -68,12 +68,12 @@ TEST_F(OptionWidgetsTest, WidgetsShowTheirKeysAndStoreChanges) {
 
     EXPECT_EQ(At<Dropdown>("/Panel/Language")->value, 4);
     EXPECT_EQ(world().activeSceneName(), "Options");  // its own change within the first second reloads nothing
-    EXPECT_FALSE(At<Toggle>("/Panel/Limit")->isOn);    // a value other than 40 shows off
+    EXPECT_FALSE(At<Toggle>("/Panel/Limit")->isOn);   // a value other than 40 shows off
     EXPECT_EQ(At<Slider>("/Panel/OffsetY")->value, -20);
     EXPECT_EQ(At<Slider>("/Panel/Shaders")->value, 5);
     EXPECT_EQ(Shader::globalMaximumLOD(), 500);
     EXPECT_FALSE(At<Toggle>("/Panel/Trigger")->isOn);
-    EXPECT_EQ(At<Slider>("/Panel/Look")->value, 2);  // default
+    EXPECT_EQ(At<Slider>("/Panel/Look")->value, 2);      // default
     EXPECT_EQ(Settings::GetFloat("MusicVolume"), 0.3f);  // default written back
 
     At<Toggle>("/Panel/Limit")->SetIsOn(true);

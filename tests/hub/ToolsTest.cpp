@@ -28,20 +28,21 @@ TEST_F(ToolsTest, ShotsGoBesideTheDataFolderUnderADatedName) {
 }
 
 TEST_F(ToolsTest, ScreenerMakesItsFolderAndReportsAShotThatWasNotWritten) {
-    const auto data = std::filesystem::temp_directory_path() / ("korvath-shots-" + std::to_string(::getpid())) / "Assets";
+    const auto data =
+        std::filesystem::temp_directory_path() / ("korvath-shots-" + std::to_string(::getpid())) / "Assets";
     std::filesystem::remove_all(data.parent_path());
     const std::string oldPath = Application::DataPath();
     Application::SetDataPath(data.string());
     WriteResource("Scenes/Dev.yaml", "- name: Player\n- name: Tool\n  Screener: {hidePlayer: true}\n");
     ASSERT_TRUE(world().LoadSceneNow("Dev"));
-    Frames(1);
+    Tick();
     expectErrors = true;
     Input::Push(InputEvent::KeyDown(KeyCode::B));
-    Frames(1);
+    Tick();
     EXPECT_TRUE(std::filesystem::is_directory(data.parent_path() / "Screenshots"));
     EXPECT_FALSE(world().Find("/Player")->activeSelf());
     EXPECT_TRUE(errors.empty());
-    Frames(1);  // no renderer here, so no picture was taken
+    Tick();  // no renderer here, so no picture was taken
     EXPECT_TRUE(world().Find("/Player")->activeSelf());
     EXPECT_TRUE(ErrorMentions("was not written"));
     Application::SetDataPath(oldPath);
@@ -61,7 +62,9 @@ TEST_F(ToolsTest, RatingButtonBlinksPastTheGroupUntilRated) {
         Settings::SetInt("ShelterLastClearedGroup", c.cleared);
         if (c.rated) Settings::SetInt("GameIsRated", 1);
         ASSERT_TRUE(world().LoadSceneNow("Rate"));
-        Seconds(1.2f);
+        // The timer counts from the game's start: past the first case, the first change comes at once.
+        if (c.cleared == 2) Seconds(1.2f);
+        Seconds(0.5f);
         Image* image = world().Find("/Rate")->GetComponent<Image>();
         EXPECT_EQ(image->color != Color::White(), c.blinks);
         world().Find("/Rate")->SendMessage("StopBlinking", {}, true);

@@ -102,27 +102,27 @@ bool SteerCursor(eng::Vec2 target, RouteContext& context) {
 /// Presses at a point for `frames` frames with the route's input kind.
 bool PressAt(eng::Vec2 at, int frames, RouteContext& context) {
     switch (context.input) {
-    case InputKind::Keyboard:
-        Push(InputEvent::MouseMove(at, {0, 0}));
-        context.driver.Frames(1);
-        Push(InputEvent::MouseButton(0, true));
-        context.driver.Frames(frames);
-        Push(InputEvent::MouseButton(0, false));
-        break;
-    case InputKind::Touch: {
-        static std::int64_t finger = 500;
-        ++finger;
-        Push(InputEvent::Touch(eng::InputEventType::TouchBegan, finger, at));
-        context.driver.Frames(frames);
-        Push(InputEvent::Touch(eng::InputEventType::TouchEnded, finger, at));
-        break;
-    }
-    case InputKind::Gamepad:
-        if (!SteerCursor(at, context)) return false;
-        Push(InputEvent::ControllerButton(kCursorPad, kPadSouthButton, true));
-        context.driver.Frames(frames);
-        Push(InputEvent::ControllerButton(kCursorPad, kPadSouthButton, false));
-        break;
+        case InputKind::Keyboard:
+            Push(InputEvent::MouseMove(at, {0, 0}));
+            context.driver.Frames(1);
+            Push(InputEvent::MouseButton(0, true));
+            context.driver.Frames(frames);
+            Push(InputEvent::MouseButton(0, false));
+            break;
+        case InputKind::Touch: {
+            static std::int64_t finger = 500;
+            ++finger;
+            Push(InputEvent::Touch(eng::InputEventType::TouchBegan, finger, at));
+            context.driver.Frames(frames);
+            Push(InputEvent::Touch(eng::InputEventType::TouchEnded, finger, at));
+            break;
+        }
+        case InputKind::Gamepad:
+            if (!SteerCursor(at, context)) return false;
+            Push(InputEvent::ControllerButton(kCursorPad, kPadSouthButton, true));
+            context.driver.Frames(frames);
+            Push(InputEvent::ControllerButton(kCursorPad, kPadSouthButton, false));
+            break;
     }
     context.driver.Frames(1);
     return true;
@@ -167,7 +167,8 @@ void Stored(const RouteLine& line, RouteContext& context) {
         actual = std::isnan(f) ? std::to_string(eng::Settings::GetInt(w[1])) : eng::text::FormatFloat(f);
     }
     bool known = false;
-    if (!Compare(actual, w[2], w[3], known)) context.Fail(line, w[1] + " is " + actual + ", expected " + w[2] + " " + w[3]);
+    if (!Compare(actual, w[2], w[3], known))
+        context.Fail(line, w[1] + " is " + actual + ", expected " + w[2] + " " + w[3]);
 }
 
 }  // namespace
