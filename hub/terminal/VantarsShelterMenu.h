@@ -15,6 +15,10 @@ public:
     static inline ClassWide<std::string> currentObjectiveName{};
     /// The hub scene's name, set when a hub scene is created; unset before.
     static inline ClassWide<std::optional<std::string>> currentShelterName{};
+
+    /// Puts every class-wide field back as at the start of the game, so that a
+    /// wiped save starts a run that remembers nothing of the last one.
+    static void ForgetRun();
 };
 
 }  // namespace game
