@@ -262,18 +262,21 @@ void UniversalActionTrigger::CantDoAction(CharacterAI* ai) {
     if (ai && ai->soundManager) ai->soundManager->PlayRandomLockedSound();
 }
 
-void UniversalActionTrigger::BotQuickAction(int index) {
-    Log::Warning("Bot is going to action");
+// A member sent this way may act whatever playerId says.
+void UniversalActionTrigger::SendBot(int index, const char* message) {
     if (index < 0 || index >= static_cast<int>(team.size()) || !team[index]) return;
     botAI = team[index]->GetComponent<CharacterAI>();
-    if (botAI) botAI->MakeAction(&object(), "QuickAction");
+    if (botAI) botAI->MakeAction(&object(), message);
+}
+
+void UniversalActionTrigger::BotQuickAction(int index) {
+    Log::Warning("Bot is going to action");
+    SendBot(index, "QuickAction");
 }
 
 void UniversalActionTrigger::BotLongAction(int index) {
     Log::Warning("Bot is going to long action");
-    if (index < 0 || index >= static_cast<int>(team.size()) || !team[index]) return;
-    botAI = team[index]->GetComponent<CharacterAI>();
-    if (botAI) botAI->MakeAction(&object(), "LongAction");
+    SendBot(index, "LongAction");
 }
 
 void UniversalActionTrigger::ShowPoint(bool show) {

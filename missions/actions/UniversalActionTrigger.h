@@ -89,6 +89,7 @@ private:
     void ReleaseBot();
     void RestoreIdle();
     void ShowPoint(bool show);
+    void SendBot(int index, const char* message);
     float ClipSeconds() const;
 };
 

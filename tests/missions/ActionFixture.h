@@ -48,15 +48,7 @@ protected:
     - name: PlayerCameraHolder
       children: [{name: PlayerCamera, ControlsTestReflections: {}}]
 )" + extra;
-        WriteResource("Scenes/Playground.yaml", scene);
-        ASSERT_TRUE(world().LoadSceneNow("Playground"));
-        Frames(1, kFrame);
-        pad = eng::FindObjectOfType<game::VantarGamepad>();
-        ASSERT_NE(pad, nullptr);
-        motion = game::VantarGamepad::motionInput.get().Get();
-        state = pad->state.Get();
-        weapons = pad->weaponScript.Get();
-        gui = pad->mainGui.Get();
+        LoadScene("Playground", scene);
         ASSERT_NE(state, nullptr);
         weapons->SpecialStart();
         weapons->AddSpecial(weapons->melee.Get(), 0);
