@@ -31,8 +31,8 @@ def concrete_step(gen, weight):
 
 
 def metal_step(gen, weight):
-    ring = foley.metal(gen, 0.4, gen.uniform(380, 460) / weight, 0.05, q=40)
-    rattle = foley.metal(gen, 0.3, gen.uniform(900, 1100), 0.03, q=30)
+    ring = foley.metal(gen, 0.45, gen.uniform(380, 460) / weight, 0.09, q=150)
+    rattle = foley.metal(gen, 0.3, gen.uniform(900, 1100), 0.05, q=90)
     heel = foley.thud(gen, 0.1, 800, 0.01 * weight, (120, 60))
     return dsp.place(0.45, [(0, heel), (0, 0.5 * ring), (0.04 * weight, 0.25 * rattle)])
 
@@ -56,7 +56,7 @@ def flesh_hit(gen):
 
 
 def metal_hit(gen):
-    ping = foley.metal(gen, 0.6, gen.uniform(900, 1400), 0.08, q=90)
+    ping = foley.metal(gen, 0.7, gen.uniform(900, 1400), 0.15, q=250)
     crack = dsp.highpass(dsp.noise(gen, 0.01), 3000) * dsp.decay(0.01, 0.002)
     whine = dsp.sweep_sine(0.25, gen.uniform(3000, 4200), 1800, curve=2) * dsp.decay(0.25, 0.05)
     return dsp.place(0.7, [(0, crack), (0, 0.8 * ping), (0.02, 0.15 * whine)])
