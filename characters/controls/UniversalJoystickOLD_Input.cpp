@@ -1,5 +1,6 @@
 // Touch on the legacy pictures, then keyboard, mouse and the fixed gamepad
 // mapping of the legacy joystick.
+#include "characters/controls/TouchDelta.h"
 #include "characters/controls/UniversalJoystickOLD.h"
 #include "characters/member/MotorMotionInput.h"
 #include "characters/member/PlayerStateMachine.h"
@@ -134,11 +135,7 @@ void UniversalJoystickOLD::CalculateJoystickData() {
     if (ScreenTexture* knob = joystickButtonGui.get().Get()) knob->color.a = 1 - glm::length(joystickData.get());
 }
 
-Vec2 UniversalJoystickOLD::CalculateDelta(const Touch& touch) {
-    float k = Time::delta / touch.deltaTime;
-    if (!std::isfinite(k)) k = 1;
-    return touch.deltaPosition * k;
-}
+Vec2 UniversalJoystickOLD::CalculateDelta(const Touch& touch) { return TouchDeltaThisFrame(touch); }
 
 void UniversalJoystickOLD::CalculateAimingData() {
     const float pixelsPerDegree = static_cast<float>(Screen::width()) / kDegreesPerScreenWidth;
