@@ -102,7 +102,9 @@ TEST_F(OverlaysTest, BossBarShowsFaceNameAndFillAndHides) {
     EXPECT_EQ(TextAt("/_global/Menu Canvas/BossHealth/Panel/BossName")->text, "Grathul");
     gui->UpdateBossHealth(0.4f);
     EXPECT_FLOAT_EQ(ImageAt("/_global/Menu Canvas/BossHealth/Panel/HealthBar")->fillAmount, 0.4f);
-    gui->HideBossHealthBar();
+    At("/_global")->SendMessage("UpdateBossHealth", Value(0.25f), true);  // boxed, as a boss sends it
+    EXPECT_FLOAT_EQ(ImageAt("/_global/Menu Canvas/BossHealth/Panel/HealthBar")->fillAmount, 0.25f);
+    At("/_global")->SendMessage("HideBossHealthBar", Value(), true);
     EXPECT_FALSE(Active("/_global/Menu Canvas/BossHealth/Panel"));
 }
 
