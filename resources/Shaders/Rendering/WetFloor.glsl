@@ -35,6 +35,7 @@ in vec3 vBaked;
 #ifdef SSR
 const int kSteps = 64;
 const int kRefinements = 5;
+const float kMinPixels = 2.0;
 
 // Screen coordinates (0..1) and the distance in front of the camera.
 vec3 toScreen(vec3 world) {
@@ -62,6 +63,7 @@ vec4 reflection(vec3 origin, vec3 direction) {
         reach += step;
         step += _StepAccel;
     }
+    vec2 start = toScreen(origin).xy;
     float t = 0.0;
     step = _StepSpeed;
     for (int i = 0; i < kSteps; ++i) {
@@ -70,10 +72,17 @@ vec4 reflection(vec3 origin, vec3 direction) {
         step += _StepAccel;
         vec3 s = toScreen(origin + direction * t);
         if (!onScreen(s)) return vec4(0.0);
+        // Near its start the ray hugs the floor, whose depth one pixel
+        // further on differs by more than the ray's height: it would hit
+        // the floor itself. It counts from two pixels out, with a margin
+        // that grows with the distance.
+        vec2 moved = (s.xy - start) * kv_ScreenParams.xy;
+        if (dot(moved, moved) < kMinPixels * kMinPixels) continue;
         float behind = s.z - sceneDepth(s.xy);
+        float margin = 0.01 + 0.004 * s.z;
         // Thicker with distance, so growing steps do not skip thin things.
         float thickness = 0.15 + step * 4.0;
-        if (behind > 0.0 && behind < thickness) {
+        if (behind > margin && behind < thickness) {
             float lo = before, hi = t;
             for (int j = 0; j < kRefinements; ++j) {
                 float mid = 0.5 * (lo + hi);
