@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> window;
     std::string saveDir;
     std::string resources = KORVATH_SOURCE_RESOURCES;
+    std::string scene;
     app.add_option("--window", window, "Play in a window of this size (default: borderless full screen)")
         ->type_name("WxH")
         ->check(CheckWindowSize);
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     app.add_option("--resources", resources, "Folder the game loads its content from")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--scene", scene, "Start in this scene rather than the main menu")->type_name("NAME");
     CLI11_PARSE(app, argc, argv);
 
     eng::WindowRequest request = eng::WindowRequestFromFlag(window);
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     launch.height = request.height;
     launch.borderlessFullscreen = request.borderlessFullscreen;
     launch.resources = resources;
+    launch.firstScene = scene;
     launch.saveDir = saveDir.empty() ? eng::Settings::DefaultFolder() : std::filesystem::path(saveDir);
     eng::Log::Info("Korvath 2 {}: {}, resources in {}", KORVATH_VERSION,
                    window ? "window " + *window : std::string("full screen"), resources);

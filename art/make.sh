@@ -19,10 +19,12 @@ script_of() {
         pictures) echo make_pictures.py ;;
         gunclips) echo make_gunman_clips.py ;;
         gunmen) echo make_gunmen.py ;;
+        weapons) echo make_weapons.py ;;
+        portraits) echo make_portraits.py ;;
         *) echo "unknown target: $1 (targets: $ALL)" >&2; exit 2 ;;
     esac
 }
-ALL="body clips gunclips crew gunmen kit levels pictures"
+ALL="body clips gunclips crew gunmen kit levels pictures weapons portraits"
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

@@ -55,7 +55,8 @@ void ExpectNear(Vec3 actual, Vec3 expected, const std::string& what) {
 }  // namespace
 
 TEST_F(ShippedModels, EveryModelLoads) {
-    for (const char* folder : {"Models/Characters", "Models/Enemies"})
+    for (const char* folder :
+         {"Models/Characters", "Models/Enemies", "Models/Weapons", "Models/Weapons/Pickups", "Models/Weapons/Flashes"})
         for (auto& path : Resources::ListFolder(folder, ModelAsset::kExtensions)) Load(path.c_str());
 }
 

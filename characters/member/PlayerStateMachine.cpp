@@ -1,0 +1,440 @@
+#include "characters/member/PlayerStateMachine.h"
+
+#include "characters/ai/CharacterAI.h"
+#include "characters/controls/VantarGamepad.h"
+#include "characters/member/AnimationController.h"
+#include "characters/member/MotorMotionInput.h"
+#include "characters/member/PlayerDamageReciever.h"
+#include "characters/sound/SoundManager.h"
+#include "characters/weapons/WeaponController.h"
+#include "engine/animation/Animation.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterMotor.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "level/gui/InGameGUI.h"
+
+namespace game {
+
+COMPONENT(PlayerStateMachine, Component) {
+    FIELD(maxRunSpeed);
+    FIELD(cameraMoveCurve);
+    FIELD(triggerIsOn);
+    FIELD(controlledByPlayer);
+}
+
+namespace {
+
+constexpr float kPushRadius = 0.3f;
+constexpr uint32_t kBodyBonesMask = 1u << 12;  // ragdolls, dead bodies and the bones of living members
+constexpr float kPushImpulse = 20;
+constexpr float kExternalFollowRate = 5;     // per second
+constexpr float kGrenadeUnlockShare = 0.8f;  // of the throw clip
+constexpr float kPickUpSettleSeconds = 0.3f;
+
+// A long action or camera move still running when a scene goes would run on
+// in the next one, on destroyed objects.
+const bool kSceneLoadResetInstalled = [] {
+    World::Get().OnSceneLoaded([] {
+        PlayerStateMachine::currentAction = PlayerStateMachine::WaitAction();
+        PlayerStateMachine::cameraAction = PlayerStateMachine::WaitAction();
+    });
+    return true;
+}();
+
+}  // namespace
+
+void PlayerStateMachine::Wait() {}
+
+Action PlayerStateMachine::WaitAction() { return STATIC_ACTION(PlayerStateMachine::Wait); }
+
+bool PlayerStateMachine::IsFree() const { return !lockedState && charMot && charMot->canControl; }
+
+void PlayerStateMachine::SetMotorControl(bool on) {
+    if (charMot) charMot->canControl = on;
+}
+
+void PlayerStateMachine::ShowCurrentWeapon(bool show) {
+    if (!weaponCont) return;
+    auto& slots = weaponCont->weapons;
+    int slot = weaponCont->currentWeapon;
+    if (slot >= 0 && slot < static_cast<int>(slots.size()) && slots[slot]) slots[slot]->SetActive(show);
+}
+
+void PlayerStateMachine::ShowKnife(bool show) {
+    if (!weaponCont || weaponCont->weapons.empty()) return;
+    if (auto& knife = weaponCont->weapons[WeaponController::kKnifeSlot]) knife->SetActive(show);
+}
+
+// ---------------------------------------------------------------- steps
+
+void PlayerStateMachine::OnCreate() {
+    stateMachine = this;
+    charAI = GetComponent<CharacterAI>();
+    rotationTimer.Reset();
+    cameraTimer = Timer{};
+    cameraTimer.get().Reset();
+    fallTimer.Reset();
+    actionTimer.Reset();
+    global = Find("_global");
+    if (global) {
+        inGameGui = global->GetComponent<InGameGUI>();
+        motion = global->GetComponent<MotorMotionInput>();
+        vantarGamepad = global->GetComponent<VantarGamepad>();
+    }
+    damage = GetComponent<PlayerDamageReciever>();
+    charMot = GetComponent<CharacterMotor>();
+    weaponCont = GetComponent<WeaponController>();
+    aniCont = GetComponent<AnimationController>();
+    charCont = GetComponent<CharacterController>();
+    FreeRun();
+}
+
+void PlayerStateMachine::OnStart() {
+    SoundManager* sounds = aniCont ? aniCont->soundManager.Get() : nullptr;
+    if (!sounds) sounds = GetComponent<SoundManager>();
+    if (!sounds) return;
+    int id = charAI ? charAI->botId : 0;
+    sounds->LoadFollowSounds(id);
+    sounds->LoadReloadSounds(id);
+    sounds->LoadHurtSounds(id);
+    sounds->LoadDeathSounds(id);
+    sounds->LoadHealSounds(id);
+    sounds->LoadActionSounds(id);
+    sounds->LoadLockedSounds(id);
+}
+
+void PlayerStateMachine::OnFrame() {
+    if (updateExternalPosition || updateExternalRotation) ExternalPositionChange();
+    if (needRotation) RotatingOvetTime();
+    // Copies: a step may replace the class-wide value while it runs.
+    Action longAction = currentAction;
+    longAction();
+    Action cameraStep = cameraAction;
+    cameraStep();
+    Action fallStep = currentAction2;
+    fallStep();
+    PushBodies();
+    if (Input::GetKeyDown("t") && stateMachine.get() && stateMachine->charMot)
+        stateMachine->charMot->movement.velocity = Vec3(0);
+}
+
+void PlayerStateMachine::PushBodies() {
+    Vec3 here = object().position();
+    for (Collider* collider : Physics::OverlapSphere(here, kPushRadius, kBodyBonesMask)) {
+        auto* body = collider->GetComponent<Rigidbody>();
+        if (!body) continue;
+        Vec3 away = collider->object().position() - here;
+        if (glm::length(away) > 0) body->AddForce(glm::normalize(away) * kPushImpulse, ForceMode::Impulse);
+    }
+}
+
+// ---------------------------------------------------------------- aiming and camera modes
+
+void PlayerStateMachine::FreeRun() {
+    aimed = false;
+    SetSpeed(maxRunSpeed);
+    if (aniCont) aniCont->currentAnimation = ACTION_OF(aniCont, Free);
+}
+
+void PlayerStateMachine::SetSpeed(float speed) {
+    if (!charMot) return;
+    charMot->movement.maxForwardSpeed = speed;
+    charMot->movement.maxSidewaysSpeed = speed;
+    charMot->movement.maxBackwardsSpeed = speed;
+}
+
+void PlayerStateMachine::AimCamera() {
+    if (!IsFree()) return;
+    if (!cameraIsLocked) {
+        if (aniCont) aniCont->currentAnimation = ACTION_OF(aniCont, SideWalks);
+        SetSpeed(kAimSpeed);
+    }
+    aimed = true;
+    if (motion) motion->GetNear();
+    if (inGameGui) inGameGui->ShowCross();
+}
+
+void PlayerStateMachine::CameraDisaim() {
+    if (!aimed) return;
+    if (cameraIsLocked) {
+        if (motion) motion->zoomed = false;
+    } else {
+        if (inGameGui) inGameGui->HideCross();
+        FreeRun();
+    }
+    aimed = false;
+}
+
+void PlayerStateMachine::ForceDisaim() {
+    if (inGameGui) inGameGui->HideCross();
+    FreeRun();
+    if (motion) motion->zoomed = false;
+    aimed = false;
+}
+
+void PlayerStateMachine::BotAimCamera() {
+    if (aniCont) aniCont->currentAnimation = ACTION_OF(aniCont, SideWalks);
+    SetSpeed(kAimSpeed);
+    if (charAI) charAI->SetSpeed(kAimSpeed);
+    aimed = true;
+}
+
+void PlayerStateMachine::BotCameraDisaim() {
+    if (!aimed) return;
+    SetSpeed(maxRunSpeed);
+    if (charAI) charAI->SetSpeed(maxRunSpeed);
+    if (aniCont) aniCont->currentAnimation = ACTION_OF(aniCont, Free);
+    aimed = false;
+}
+
+void PlayerStateMachine::TriggerMode(bool val) { triggerIsOn = val; }
+
+void PlayerStateMachine::CloseCameraMode() {
+    if (aniCont) aniCont->currentAnimation = ACTION_OF(aniCont, NonTriggerWalks);
+    cameraIsLocked = true;
+    if (motion) motion->GetNearNoZoom();
+    if (inGameGui) inGameGui->ShowCross();
+    if (charMot) {
+        charMot->movement.maxSidewaysSpeed = kCloseModeSideSpeed;
+        charMot->movement.maxBackwardsSpeed = kCloseModeSideSpeed;
+    }
+}
+
+void PlayerStateMachine::FarCameraMode() {
+    cameraIsLocked = false;
+    FreeRun();
+    AimCamera();
+    CameraDisaim();
+}
+
+// ---------------------------------------------------------------- fire, reload, switch
+
+void PlayerStateMachine::AimButtonAction() {
+    if (!IsFree() || !weaponCont) return;
+    if (weaponCont->FoundEnemyToStab()) weaponCont->StabEnemy();
+}
+
+void PlayerStateMachine::FireState() {
+    if (IsFree() && weaponCont) weaponCont->Fire();
+}
+
+void PlayerStateMachine::BotFireState(Vec3 dir) {
+    if (IsFree() && weaponCont) weaponCont->BotFire(dir);
+}
+
+void PlayerStateMachine::WeaponSwitchState() {
+    if (IsFree() && !aimed && weaponCont) weaponCont->SwitchWeapon();
+}
+
+void PlayerStateMachine::TryToReload() {
+    if (!weaponCont) return;
+    auto& slots = weaponCont->weapons;
+    int slot = weaponCont->currentWeapon;
+    if (slot >= 0 && slot < static_cast<int>(slots.size()) && slots[slot]) slots[slot]->SendMessage("CheckBullets");
+}
+
+void PlayerStateMachine::ReloadState() {
+    if (!IsFree()) return;
+    LockState();
+    if (weaponCont) {
+        auto& slots = weaponCont->weapons;
+        int slot = weaponCont->currentWeapon;
+        if (slot >= 0 && slot < static_cast<int>(slots.size()) && slots[slot]) slots[slot]->SendMessage("Reload");
+    }
+    if (aniCont) aniCont->AnimateReloading();
+    if (!controlledByPlayer && aniCont && aniCont->soundManager) aniCont->soundManager->PlayReloadSound();
+}
+
+void PlayerStateMachine::EndReloading() {
+    if (aniCont) aniCont->EndReloading();
+    if (weaponCont) weaponCont->lastReloadTime = static_cast<float>(Time::time);
+    UnlockState();
+}
+
+// ---------------------------------------------------------------- knife, grenade, healing
+
+void PlayerStateMachine::StartStab(bool fromFront) {
+    if (!IsFree()) return;
+    LockState();
+    if (charMot) charMot->movement.velocity = Vec3(0);
+    SetMotorControl(false);
+    ShowCurrentWeapon(false);
+    ShowKnife(true);
+    if (aniCont) {
+        if (fromFront)
+            aniCont->AnimateFrontMeleeAttack();
+        else
+            aniCont->AnimateBackMeleeAttack();
+    }
+    CallAfter(aniCont ? aniCont->ClipLength(fromFront ? "FrontStab" : "BackStab") : 0, ACTION(EndMeleeAttacks));
+}
+
+void PlayerStateMachine::FrontMeleeAttack() { StartStab(true); }
+
+void PlayerStateMachine::BackMeleeAttack() { StartStab(false); }
+
+// The pending ends below may come after the member died: a corpse gets
+// neither its gun nor motor control back.
+void PlayerStateMachine::EndMeleeAttacks() {
+    bool dead = damage && damage->dead;
+    if (!dead) ShowCurrentWeapon(true);
+    // The knife stays in the hand when it is the weapon in hand.
+    if (weaponCont && weaponCont->currentWeapon != WeaponController::kKnifeSlot) ShowKnife(false);
+    if (!dead) SetMotorControl(true);
+    UnlockState();
+}
+
+void PlayerStateMachine::GrenadeDisaim() {
+    if (aimed) return;
+    LockState();
+    SetMotorControl(false);
+    if (aniCont) aniCont->AnimateGrenadeThrow();
+    if (weaponCont) weaponCont->ThrowGrenade();
+    float throwLength = aniCont ? aniCont->ClipLength("RickThrowGrenade") : 0;
+    CallAfter(kGrenadeUnlockShare * throwLength, ACTION(UnlockAfterGrenadeDisaim));
+}
+
+void PlayerStateMachine::UnlockAfterGrenadeDisaim() {
+    if (aniCont && aniCont->thisAnimation) aniCont->thisAnimation->Blend("RickThrowGrenade", 0, 0.2f);
+    if (damage && damage->dead) return UnlockState();
+    SetMotorControl(true);
+    UnlockState();
+    if (!cameraIsLocked) FreeRun();
+}
+
+void PlayerStateMachine::StartHealing() {
+    ShowCurrentWeapon(false);
+    LockState();
+    if (aniCont) aniCont->HealAnimation();
+    CallAfter(aniCont ? aniCont->ClipLength("RickUseHealthpackInj") : 0, ACTION(EndHealing));
+}
+
+void PlayerStateMachine::EndHealing() {
+    if (!(damage && damage->dead)) ShowCurrentWeapon(true);
+    UnlockState();
+}
+
+// ---------------------------------------------------------------- scripted actions and turns
+
+void PlayerStateMachine::RotateToOverTime(Quat rot, float time) {
+    rotationTimer.Reset();
+    rotationTime = time;
+    rotationTarget = rot;
+    needRotation = true;
+}
+
+namespace {
+/// Keeps the member's own pitch and roll, takes the yaw of `toward`.
+Quat WithYawOf(const Object& member, Quat toward) {
+    Vec3 own = member.eulerAngles();
+    Vec3 target = math::EulerAngles(toward);
+    return math::Euler(own.x, target.y, own.z);
+}
+}  // namespace
+
+void PlayerStateMachine::RotatingOvetTime() {
+    float t = rotationTimer.Seconds();
+    if (t >= rotationTime) {
+        needRotation = false;
+        return;
+    }
+    Quat q = math::Slerp(object().rotation(), rotationTarget, t / rotationTime);
+    object().SetRotation(WithYawOf(object(), q));
+}
+
+void PlayerStateMachine::PlaceRelativeExternal(Object* external, bool position, bool rotation) {
+    externalTransform = external;
+    updateExternalPosition = position;
+    updateExternalRotation = rotation;
+}
+
+void PlayerStateMachine::ExternalPositionChange() {
+    if (!externalTransform) return StopExternalPositionChange();
+    float k = Time::delta * kExternalFollowRate;
+    if (updateExternalPosition) object().SetPosition(glm::mix(object().position(), externalTransform->position(), k));
+    if (updateExternalRotation) {
+        Quat q = math::Slerp(object().rotation(), externalTransform->rotation(), k);
+        object().SetRotation(WithYawOf(object(), q));
+    }
+}
+
+void PlayerStateMachine::StopExternalPositionChange() {
+    updateExternalPosition = false;
+    updateExternalRotation = false;
+    externalTransform.Reset();
+}
+
+void PlayerStateMachine::EndExternalAction(bool hideWeapon) {
+    if (charAI) charAI->ResumeFromAction();
+    // Every caller passes true, which shows the weapon again.
+    ShowCurrentWeapon(hideWeapon);
+    SetMotorControl(true);
+    externalCaller.Reset();
+    UnlockState();
+}
+
+void PlayerStateMachine::DisablePlayerAndCameraControl() {
+    if (motion) motion->SetEnabled(false);
+}
+
+void PlayerStateMachine::EnablePlayerAndCameraControl() {
+    if (motion) motion->SetEnabled(true);
+}
+
+Routine PlayerStateMachine::ActionState() {
+    if (!weaponCont) co_return;
+    Ref<WeaponController> weapons = weaponCont;
+    if (lockedState || aimed) co_return;
+    if (weapons->action == ACTION_OF(weapons, AddWeapon)) {
+        LockState();
+        SetMotorControl(false);
+        if (aniCont) aniCont->AnimatePickUp();
+        co_await Seconds(aniCont ? aniCont->ClipLength("RickPickUp") : 0);
+        if (!weapons) co_return;
+        Action take = weapons->action;
+        take();
+        if (aniCont) aniCont->EndPickUp();
+        co_await Seconds(kPickUpSettleSeconds);
+        UnlockState();
+        if (!(damage && damage->dead)) SetMotorControl(true);
+        co_return;
+    }
+    if (weapons->action == ACTION_OF(weapons, AimGrenade)) {
+        Action aim = weapons->action;
+        aim();
+    }
+}
+
+// ---------------------------------------------------------------- locking and death
+
+void PlayerStateMachine::LockState() { lockedState = true; }
+
+void PlayerStateMachine::UnlockState() { lockedState = false; }
+
+void PlayerStateMachine::KillMain() {
+    SetMotorControl(false);
+    StopExternalPositionChange();
+    if (externalCaller) {
+        externalCaller->SendMessage("CancelAction", Value(&object()));
+        bool weaponShown = false;
+        if (weaponCont) {
+            auto& slots = weaponCont->weapons;
+            int slot = weaponCont->currentWeapon;
+            weaponShown =
+                slot >= 0 && slot < static_cast<int>(slots.size()) && slots[slot] && slots[slot]->activeSelf();
+        }
+        EndExternalAction(true);
+        // The cancelled action gives neither control nor a gun back to the dying member.
+        ShowCurrentWeapon(weaponShown);
+        SetMotorControl(false);
+    }
+    if (weaponCont) weaponCont->SetEnabled(false);
+    SetEnabled(false);
+}
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#pragma once
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/Curve.h"
+#include "engine/core/Maths.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/ClassWide.h"
+#include "engine/scene/Component.h"
+#include "level/common/Game.h"
+#include "level/common/Timer.h"
+
+namespace eng {
+class CharacterController;
+class CharacterMotor;
+}  // namespace eng
+
+namespace game {
+
+class AnimationController;
+class CharacterAI;
+class InGameGUI;
+class MotorMotionInput;
+class PlayerDamageReciever;
+class VantarGamepad;
+class WeaponController;
+
+/// The action state of one team member: a few flags that say what the member
+/// may do now, and the entry points that the input, the team AI, the weapons
+/// and mission objects call. A refused call does nothing.
+class PlayerStateMachine : public Component {
+public:
+    // Speeds in metres per second (the character motor's units).
+    static constexpr float kAimSpeed = 1.5f;
+    static constexpr float kCloseModeSideSpeed = 2.5f;
+
+    Ref<CharacterController> charCont;
+    Ref<CharacterMotor> charMot;
+    Ref<MotorMotionInput> motion;
+    Ref<AnimationController> aniCont;
+    Ref<WeaponController> weaponCont;
+    Ref<Object> global;
+    Ref<InGameGUI> inGameGui;
+    Ref<VantarGamepad> vantarGamepad;
+    Ref<PlayerDamageReciever> damage;
+    bool updateExternalPosition = false;
+    bool updateExternalRotation = false;
+    Ref<Object> externalTransform;
+    /// The mission object that started the running scripted or long action.
+    Ref<Object> externalCaller;
+    bool aimed = false;
+    /// Busy with something that must not be interrupted; one flag, not a count.
+    bool lockedState = false;
+    /// Carrying an object or performing a long action.
+    bool semiLockedState = false;
+    float maxRunSpeed = 5;
+    Timer rotationTimer;
+    float rotationTime = 0;
+    bool needRotation = false;
+    Quat rotationTarget{1, 0, 0, 0};
+    Curve cameraMoveCurve;
+    /// The member's own fall-chain step; empty until the fall chain exists.
+    Action currentAction2;
+    RaycastHit fallHit;
+    Timer fallTimer;
+    float fallDamage = 0;
+    Vec3 fallPosition{0};
+    Vec3 lastVelocity{0};
+    /// Close camera mode (trigger mode off).
+    bool cameraIsLocked = false;
+    bool triggerIsOn = true;
+    bool controlledByPlayer = false;
+    Ref<CharacterAI> charAI;
+    Timer actionTimer;
+    float newActionTime = 0;
+    ClipPtr actionAni;
+
+    // ---- class-wide, one for the whole team
+    /// The state machine whose creation step ran last.
+    static inline ClassWide<Ref<PlayerStateMachine>> stateMachine{};
+    /// The long action's step, or Wait.
+    static inline ClassWide<Action> currentAction{};
+    /// The scripted camera move's step, or Wait.
+    static inline ClassWide<Action> cameraAction{};
+    static inline ClassWide<Timer> cameraTimer{};
+
+    /// Does nothing: the idle value of both class-wide steps.
+    static void Wait();
+    static Action WaitAction();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    /// Shoves the loose bodies the member walks into.
+    virtual void PushBodies();
+
+    // ---- aiming, camera modes and speeds
+    virtual void FreeRun();
+    virtual void AimButtonAction();
+    virtual void AimCamera();
+    virtual void BotAimCamera();
+    virtual void CloseCameraMode();
+    virtual void FarCameraMode();
+    virtual void TriggerMode(bool val);
+    virtual void ForceDisaim();
+    virtual void CameraDisaim();
+    virtual void BotCameraDisaim();
+    virtual void SetSpeed(float speed);
+
+    // ---- reload, fire, switch
+    virtual void TryToReload();
+    virtual void ReloadState();
+    virtual void EndReloading();
+    virtual void FireState();
+    virtual void BotFireState(Vec3 dir);
+    virtual void WeaponSwitchState();
+
+    // ---- knife, grenade and healing
+    virtual void FrontMeleeAttack();
+    virtual void BackMeleeAttack();
+    virtual void EndMeleeAttacks();
+    virtual void GrenadeDisaim();
+    virtual void UnlockAfterGrenadeDisaim();
+    virtual void StartHealing();
+    virtual void EndHealing();
+
+    // ---- scripted actions and timed turns
+    virtual void RotateToOverTime(Quat rot, float time);
+    virtual void RotatingOvetTime();
+    /// The action button's routine.
+    virtual Routine ActionState();
+    virtual void EndExternalAction(bool hideWeapon);
+    virtual void PlaceRelativeExternal(Object* external, bool position, bool rotation);
+    virtual void ExternalPositionChange();
+    virtual void StopExternalPositionChange();
+    virtual void DisablePlayerAndCameraControl();
+    virtual void EnablePlayerAndCameraControl();
+
+    // ---- locking and death
+    virtual void LockState();
+    virtual void UnlockState();
+    virtual void KillMain();
+
+    /// Free: unlocked and the motor accepts control.
+    bool IsFree() const;
+
+private:
+    void StartStab(bool fromFront);
+    void SetMotorControl(bool on);
+    /// Shows or hides the object of the weapon in hand.
+    void ShowCurrentWeapon(bool show);
+    void ShowKnife(bool show);
+};
+
+}  // namespace game

@@ -1,0 +1,146 @@
+// The touch side of the player's input on the shipped layout: the floating
+// stick, look by drag, the pause and the roles of fingers that go away.
+#include "engine/scene/Reflection.h"
+#include "engine/ui/UiScreen.h"
+#include "tests/characters/ControlsFixture.h"
+
+#include <cmath>
+
+using namespace eng;
+using game::VantarGamepad;
+
+namespace controls_test {
+COMPONENT(ControlsTestReflections, Component) { MESSAGE(TurnSSR); }
+}  // namespace controls_test
+
+namespace {
+
+using TouchControls = controls_test::ControlsTest;
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+}
+
+TEST_F(TouchControls, ShippedLayoutHoldsFromFourByThreeToUltraWide) {
+    for (Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 800}, Vec2{1920, 1080}, Vec2{2560, 1080}}) {
+        world().Reset();
+        Screen::SetHeadlessSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        UiScreen::SetSize(screen);
+        LoadLevel();
+        for (float offset : {0.0f, -0.03f, 0.03f}) {
+            pad->SetAimButtonOffsetX(offset);
+            pad->SetAimButtonOffsetY(offset);
+            pad->LoadButtonRects();
+            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " offset " << offset);
+            for (const Rect& button : {pad->aimButtonRect, pad->grenadeButtonRect}) {
+                EXPECT_TRUE(Inside(button, pad->aimAreaRect));
+                EXPECT_FALSE(button.Overlaps(pad->walkAreaRect));
+                // Big enough for a thumb: at least a seventh of the screen height.
+                EXPECT_GE(std::min(button.width, button.height), screen.y / 7);
+            }
+            for (const Rect& button : {pad->menuButtonRect, pad->weaponButtonRect, pad->healthButtonRect}) {
+                EXPECT_FALSE(button.Overlaps(pad->aimAreaRect));
+                EXPECT_FALSE(button.Overlaps(pad->walkAreaRect));
+                EXPECT_TRUE(Inside(button, {0, 0, screen.x, screen.y}));
+            }
+            for (const Rect& button : {pad->aimButtonRect, pad->grenadeButtonRect, pad->menuButtonRect,
+                                       pad->weaponButtonRect, pad->healthButtonRect})
+                EXPECT_FALSE(pad->actionButtonAreaRect.Overlaps(button));
+            EXPECT_FALSE(pad->walkAreaRect.Overlaps(pad->aimAreaRect));
+        }
+    }
+}
+
+TEST_F(TouchControls, StickFollowsItsOwnFingerOnly) {
+    LoadLevel();
+    // A headless screen reports no density: 300 dots per inch, 59.06 pixels to full speed.
+    EXPECT_NEAR(pad->fullSpeedInPixels, 59.055f, 0.01f);
+    Down(1, {200, 200});
+    Move(1, {200, 259});
+    EXPECT_NEAR(VantarGamepad::joystickData.get().y, 0.999f, 0.001f);
+    EXPECT_NEAR(motion->movementVector.y, 0.999f, 0.001f);
+
+    // A second finger in the stick area neither moves the start point nor steers.
+    Down(2, {300, 300});
+    Move(2, {400, 300});
+    Move(1, {200, 320});
+    EXPECT_NEAR(VantarGamepad::joystickData.get().x, 0, 1e-5);
+    EXPECT_NEAR(VantarGamepad::joystickData.get().y, 2.032f, 0.001f);
+
+    Up(1, {200, 320});
+    EXPECT_FALSE(VantarGamepad::inMovement.get());
+    EXPECT_EQ(motion->movementVector, Vec3{0});
+
+    state->damage->dead = true;
+    Down(3, {200, 200});
+    Move(3, {260, 260});
+    EXPECT_EQ(VantarGamepad::joystickData.get(), Vec2{0}) << "a dead member does not walk";
+}
+
+TEST_F(TouchControls, LookDragTurnsTheCameraTowardsTheFinger) {
+    LoadLevel();
+    Vec2 start = Centre(pad->aimAreaRect);
+    Down(1, start);
+    ASSERT_TRUE(VantarGamepad::inTouchpad.get());
+    float yaw = motion->cameraVector.x;
+    float pitch = motion->cameraVector.y;
+    Move(1, start + Vec2{36, -18});
+    // 1280 / 360 pixels a degree at sensitivity 1, so 36 pixels at 2 is 20.25 degrees,
+    // followed at 30 a second: three quarters of the way in a 25 ms frame.
+    EXPECT_NEAR(motion->cameraVector.x - yaw, 20.25f * 0.75f, 0.05f);
+    EXPECT_NEAR(motion->cameraVector.y - pitch, 10.125f * 0.75f, 0.05f) << "dragging down looks down";
+    Up(1, start);
+    EXPECT_FALSE(VantarGamepad::inTouchpad.get());
+}
+
+// A finger that is gone gives up its role, however it went.
+TEST_F(TouchControls, RolesEndWithTheirFingers) {
+    enum class Gone { Cancelled, LiftedDuringPause };
+    for (Gone gone : {Gone::Cancelled, Gone::LiftedDuringPause}) {
+        world().Reset();
+        LoadLevel();
+        Vec2 stick{200, 200};
+        Vec2 look = Centre(pad->aimAreaRect);
+        Down(1, stick);
+        Down(2, look);
+        Move(1, stick + Vec2{0, 50});
+        ASSERT_TRUE(VantarGamepad::inMovement.get() && VantarGamepad::inTouchpad.get());
+        if (gone == Gone::LiftedDuringPause) gui->pauseStatus = true;
+        auto phase = gone == Gone::Cancelled ? InputEventType::TouchCancelled : InputEventType::TouchEnded;
+        Touch(phase, 1, stick + Vec2{0, 50});
+        Touch(phase, 2, look);
+        Frame();
+        Frame();
+        gui->pauseStatus = false;
+        Frame();
+        EXPECT_FALSE(VantarGamepad::inMovement.get());
+        EXPECT_FALSE(VantarGamepad::inTouchpad.get());
+        EXPECT_EQ(VantarGamepad::joystickData.get(), Vec2{0});
+        EXPECT_EQ(motion->movementVector, Vec3{0});
+    }
+}
+
+TEST_F(TouchControls, PausedFramesStopTheMember) {
+    LoadLevel();
+    Down(1, {200, 200});
+    Move(1, {200, 260});
+    ASSERT_GT(motion->movementVector.y, 0.9f);
+    gui->pauseStatus = true;
+    Frame();
+    EXPECT_EQ(motion->movementVector, Vec3{0});
+    // The stick is still held: play goes on with it once the pause ends.
+    gui->pauseStatus = false;
+    Frame();
+    EXPECT_GT(motion->movementVector.y, 0.9f);
+}
+
+TEST_F(TouchControls, MenuButtonTapOpensThePauseMenu) {
+    LoadLevel();
+    Vec2 menu = Centre(pad->menuButtonRect);
+    Down(1, menu);
+    EXPECT_FALSE(gui->pauseStatus);
+    Up(1, menu);
+    EXPECT_TRUE(gui->pauseStatus);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// Hits on the body parts of a real gunman: the factors, the limb cut, the
+// kill with its pay, the ragdoll, the pool and the revival.
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Layers.h"
+#include "tests/enemies/GunmanFixture.h"
+
+using namespace eng;
+using namespace game;
+using enemies_test::GunmanTest;
+
+namespace {
+
+class Damage : public GunmanTest {
+protected:
+    void SetUp() override {
+        GunmanTest::SetUp();
+        LoadRoom();
+        bot = Spawn({0, 0, 0});
+        ASSERT_NE(bot, nullptr);
+        health = &bot->mainDamageRec->health;
+        shooter = Thing("Shooter", {0, 1.5f, -4}, "Player");
+    }
+    Ubot* bot = nullptr;
+    float* health = nullptr;
+    Object* shooter = nullptr;
+};
+
+TEST_F(Damage, PartsForwardTheirShareAndCountTheRawDamageTowardTheCut) {
+    struct Case {
+        const char* bone;
+        float damage;
+        float lost;  // by the part's factor in the template
+    };
+    for (Case c : {Case{"head", 10, 30}, Case{"chest", 10, 12}, Case{"forearm_L", 10, 5}, Case{"hips", 10, 10}}) {
+        float before = *health;
+        Hit(*bot, c.bone, c.damage, shooter);
+        EXPECT_FLOAT_EQ(before - *health, c.lost) << c.bone;
+        EXPECT_FLOAT_EQ(bot->mainDamageRec->lastDamage, c.lost) << c.bone;
+        Frames(1);
+    }
+    // A forearm (factor 0.5) hit for 42 forwards 21 but counts 42: over 40, the hand goes.
+    EXPECT_FALSE(bot->mainDamageRec->dead);
+    Hit(*bot, "forearm_R", 42, shooter);
+    Frames(1);
+    EXPECT_TRUE(bot->mainDamageRec->dead);
+}
+
+TEST_F(Damage, ALimbGoesOnlyPastFortyWithinOneFrame) {
+    Hit(*bot, "shin_L", 40, shooter);  // exactly 40: kept
+    Frames(1);
+    Hit(*bot, "shin_L", 25, shooter);  // 25 then 25 a frame later: kept
+    Frames(1);
+    Hit(*bot, "shin_L", 25, shooter);
+    Frames(1);
+    EXPECT_FALSE(bot->mainDamageRec->dead);
+    Hit(*bot, "shin_L", 25, shooter);  // two of 25 in one frame: cut, and the cut kills
+    Hit(*bot, "shin_L", 25, shooter);
+    Frames(1);
+    EXPECT_TRUE(bot->mainDamageRec->dead);
+    ASSERT_EQ(level->exp.size(), 1u);
+    EXPECT_EQ(level->exp[0], bot->mainDamageRec->globalExpCost);
+    ASSERT_EQ(level->loot.size(), 1u);
+}
+
+TEST_F(Damage, FireOfTheEnemysOwnSideIsIgnoredWholeLimbLossIncluded) {
+    Object* other = Thing("Other gunman", {0, 1.5f, 3}, "Gangster");
+    Hit(*bot, "head", 500, other);  // would cut the head and kill through its factor
+    Hit(*bot, "head", 500, other);
+    Frames(1);
+    EXPECT_FALSE(bot->mainDamageRec->dead);
+    EXPECT_FLOAT_EQ(*health, bot->mainDamageRec->defaultHealth);
+    EXPECT_TRUE(level->exp.empty());
+    EXPECT_EQ(bot->currentAction.Name(), "Idling");  // no hit reaction either
+}
+
+TEST_F(Damage, DeathIsARagdollThatJoinsThePoolTwoSecondsLaterAndRevives) {
+    Object& root = bot->object();
+    int waiting = LevelControl::enemiesWaitingForRespawn;
+    Hit(*bot, "chest", 200, shooter);
+    EXPECT_TRUE(bot->mainDamageRec->dead);
+    EXPECT_EQ(bot->currentAction.Name(), "Wait");
+    EXPECT_EQ(root.layer, Layers::kDeadEnemy);
+    EXPECT_FALSE(bot->weapon->activeSelf());
+    EXPECT_FALSE(bot->navAgent->enabled());
+    for (auto* body : root.GetComponentsInChildren<Rigidbody>()) {
+        EXPECT_FALSE(body->isKinematic);
+        EXPECT_FALSE(body->collider()->isTrigger);
+        EXPECT_EQ(body->object().layer, Layers::kDeadEnemy);
+    }
+    Vec3 chestBefore = root.Find("metarig/hips/spine/chest")->position();
+    Frames(50);  // one second: the body falls
+    EXPECT_LT(root.Find("metarig/hips/spine/chest")->position().y, chestBefore.y - 0.3f);
+
+    // A second kill pays nothing and a hit on the body only sinks the health.
+    Hit(*bot, "chest", 50, shooter);
+    EXPECT_EQ(level->exp.size(), 1u);
+    EXPECT_FALSE(bot->readyToRespawn);
+    Frames(55);  // past two seconds since the death
+    EXPECT_TRUE(bot->readyToRespawn);
+    EXPECT_EQ(LevelControl::enemiesWaitingForRespawn.get(), waiting + 1);
+
+    root.SetPosition({-2, 0, 2});
+    bot->navAgent->SetEnabled(false);
+    root.SendMessage("MainRevive", {}, true);
+    Frames(1);
+    EXPECT_FALSE(bot->mainDamageRec->dead);
+    EXPECT_FALSE(bot->readyToRespawn);
+    EXPECT_FLOAT_EQ(*health, bot->mainDamageRec->defaultHealth);
+    EXPECT_EQ(bot->currentAction.Name(), "Idling");
+    EXPECT_EQ(bot->weaponScript->bulletsLeft, bot->weaponScript->magazineSize);
+    EXPECT_TRUE(bot->weapon->activeSelf());
+    EXPECT_TRUE(bot->navAgent->enabled());
+    EXPECT_EQ(root.layer, Layers::kEnemyRoot);
+    for (auto* body : root.GetComponentsInChildren<Rigidbody>()) {
+        EXPECT_TRUE(body->isKinematic);
+        EXPECT_EQ(body->object().layer, Layers::kEnemy);
+    }
+}
+
+TEST_F(Damage, RevivalMendsWhatAStabOrAHitReactionLeftOff) {
+    // Killed while a front stab has its root collider off.
+    Object* member = Thing("Knifer", {0, 0, -1}, "Player");
+    bot->ReturnFrontstabAnimation(5);
+    bot->object().SendMessage("FrontStab", Value(member));
+    EXPECT_FALSE(bot->thisCollider->enabled());
+    Hit(*bot, "chest", 200, shooter);
+    EXPECT_TRUE(bot->mainDamageRec->dead);
+    bot->object().SendMessage("MainRevive", {}, true);
+    EXPECT_TRUE(bot->thisCollider->enabled());
+
+    // Killed during a hit reaction, which leaves it deaf until the reaction ends.
+    Hit(*bot, "chest", 10, shooter);
+    EXPECT_EQ(bot->currentAction.Name(), "GettingHit");
+    EXPECT_TRUE(bot->mute);
+    Hit(*bot, "chest", 200, shooter);
+    bot->object().SendMessage("MainRevive", {}, true);
+    EXPECT_FALSE(bot->mute);
+}
+
+TEST_F(Damage, AnEnemyWithoutAGunStillDies) {
+    Object* dummy = Thing("Dummy", {3, 0, 3}, "Gangster");
+    auto* main = dummy->AddComponent<MainDamageReciever>();
+    main->defaultHealth = main->health = 30;
+    main->globalExpCost = 5;
+    Frames(1);
+    expectErrors = true;                                // nobody answers "KillMain" on a body without a brain
+    main->GetDamage(DamageParams(shooter, {}, 0, 30));  // exactly to 0: killed
+    EXPECT_TRUE(main->dead);
+    EXPECT_EQ(level->exp, std::vector<int>{5});
+    EXPECT_TRUE(ErrorMentions("KillMain"));
+}
+
+}  // namespace

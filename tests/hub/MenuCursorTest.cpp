@@ -1,0 +1,132 @@
+// The gamepad's menu cursor: it stays on the screen, clicks every clickable
+// element under it once per press, drags sliders and hides while it rests.
+#include "characters/controls/VantarCursor.h"
+#include "engine/input/AxisSource.h"
+#include "engine/input/InputEvent.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Reflection.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "tests/hub/FrontEndFixture.h"
+
+using namespace eng;
+using namespace game;
+
+namespace {
+
+/// Counts the clicks its buttons pass on.
+class ClickCounter : public Component {
+public:
+    int clicks = 0;
+    void Count() { ++clicks; }
+};
+
+COMPONENT(ClickCounter, Component) { MESSAGE(Count); }
+
+constexpr const char* kScene = R"(
+- name: EventSystem
+  EventSystem: {}
+- name: Counter
+  ClickCounter: {}
+- name: Menu
+  Canvas: {}
+  GraphicRaycaster: {}
+  children:
+    - name: Lower
+      RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [100, 100], sizeDelta: [200, 60]}
+      Image: {}
+      Button: {onClick: [{target: /Counter, call: ClickCounter.Count}]}
+    - name: Upper
+      RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [150, 120], sizeDelta: [200, 60]}
+      Image: {}
+      Button: {onClick: [{target: /Counter, call: ClickCounter.Count}]}
+    - name: Volume
+      RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [100, 400], sizeDelta: [400, 30]}
+      Image: {}
+      Slider: {minValue: 0, maxValue: 1, value: 0}
+- name: Cursor Canvas
+  Canvas: {sortingOrder: 10}
+  children:
+    - name: Cursor
+      RectTransform: {sizeDelta: [30, 30]}
+      Image: {raycastTarget: false}
+      VantarCursor: {raycaster: /Menu, eveSystem: /EventSystem, cursorObject: ., autoHide: true}
+)";
+
+constexpr int kPad = 3;
+
+class MenuCursorTest : public frontend_test::FrontEndTest {
+protected:
+    void SetUp() override {
+        FrontEndTest::SetUp();
+        // The cursor reads the stick through the two movement axes.
+        Input::ConfigureAxes({{.name = "Horizontal", .kind = AxisSourceKind::JoystickAxis, .axis = 1},
+                              {.name = "Vertical", .kind = AxisSourceKind::JoystickAxis, .axis = 2}});
+        WriteResource("Scenes/Cursor.yaml", kScene);
+        ASSERT_TRUE(world().LoadSceneNow("Cursor"));
+        Input::Push(InputEvent::ControllerAdded(kPad, "Test pad"));
+        Tick(1);
+        cursor = world().Find("/Cursor Canvas/Cursor");
+    }
+    void PutAt(Vec2 at) {
+        cursor->SetPosition(Vec3(at, 0));
+        Tick(1);
+    }
+    void Button(bool down) { Input::Push(InputEvent::ControllerButton(kPad, 0, down)); }
+    int Clicks() { return world().Find("/Counter")->GetComponent<ClickCounter>()->clicks; }
+    Object* cursor = nullptr;
+};
+
+TEST_F(MenuCursorTest, StaysOnTheScreen) {
+    PutAt({-50, Screen::height() + 80.0f});
+    EXPECT_EQ(Vec2(cursor->position()), Vec2(0, Screen::height()));
+    PutAt({Screen::width() + 10.0f, -3});
+    EXPECT_EQ(Vec2(cursor->position()), Vec2(Screen::width(), 0));
+}
+
+TEST_F(MenuCursorTest, OnePressClicksEveryButtonUnderItOnce) {
+    PutAt({120, 110});  // on the lower button alone
+    Button(true);
+    Tick(3);  // held: no further clicks
+    Button(false);
+    Tick(1);
+    EXPECT_EQ(Clicks(), 1);
+    PutAt({170, 140});  // where the two overlap
+    Button(true);
+    Tick(1);
+    Button(false);
+    Tick(1);
+    EXPECT_EQ(Clicks(), 3);
+    PutAt({600, 600});  // nothing there
+    Button(true);
+    Tick(1);
+    Button(false);
+    Tick(1);
+    EXPECT_EQ(Clicks(), 3);
+}
+
+TEST_F(MenuCursorTest, HeldPressDragsASliderUntilRelease) {
+    Slider* slider = world().Find("/Menu/Volume")->GetComponent<Slider>();
+    PutAt({200, 415});
+    Button(true);
+    Tick(2);
+    EXPECT_NEAR(slider->value, 0.25f, 0.05f);
+    PutAt({400, 415});
+    EXPECT_NEAR(slider->value, 0.75f, 0.05f);
+    Button(false);
+    Tick(1);
+    PutAt({300, 415});
+    EXPECT_NEAR(slider->value, 0.75f, 0.05f);
+}
+
+TEST_F(MenuCursorTest, HiddenUntilItMovesAndAgainAfterItRests) {
+    Image* image = cursor->GetComponent<Image>();
+    EXPECT_FALSE(image->enabled());
+    PutAt({300, 300});
+    Tick(1);  // the motion shows in the next frame's velocity
+    EXPECT_TRUE(image->enabled());
+    Tick(static_cast<int>(4.2f / kFrame));
+    EXPECT_FALSE(image->enabled());
+}
+
+}  // namespace
