@@ -299,7 +299,11 @@ void VantarsShelterMenu::FillDescription(const std::string& code) {
     const std::string hub = HubName();
     if (ObjectiveScreen* screen = staticObjScreen.get()) {
         if (Text* desc = screen->objectiveDesc.Get()) desc->SetText(ObjectiveHelper::GetDescription(hub, code));
-        if (Image* pic = screen->objectivePic.Get()) pic->sprite = ObjectiveHelper::GetPicture(hub, code);
+        if (Image* pic = screen->objectivePic.Get()) {
+            pic->sprite = ObjectiveHelper::GetPicture(hub, code);
+            // Without any picture the image would show a bare white frame.
+            pic->SetEnabled(pic->sprite != nullptr);
+        }
     }
     membersInMission = ObjectiveHelper::GetCharCount(hub, code);
     forcedMembers = ObjectiveHelper::GetForcedMembers(hub, code);
