@@ -13,13 +13,16 @@
 #include "hub/splash/SplashScreen.h"
 #include "hub/terminal/VantarsObjectiveItem.h"
 #include "hub/terminal/VantarsShelterMenu.h"
+#include "level/common/Language.h"
 #include "level/gui/InGameGUI.h"
 #include "level/runtime/LevelControl.h"
 #include "level/runtime/TeamLoader.h"
+#include "level/text/GetTranslate.h"
 #include "tests/support/WorldFixture.h"
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -339,6 +342,34 @@ TEST_F(ShelterTerminalTest, AClearedObjectiveStaysClearedAfterARestart) {
     menu->OpenShelterMenu();
     Click(std::string(kCanvas) + "/Main/Missions");
     EXPECT_EQ(Listed(), (std::vector<std::string>{"OBJCHARGE", "OBJGIANT"}));
+}
+
+// Every menu text and the listed objective read in each shipped language, and
+// no two languages give the same caption or description (a text missing from
+// one language would fall back to the English one).
+TEST_F(ShelterTerminalTest, TheMenuAndItsListReadInEveryLanguage) {
+    std::set<std::string> captions, entries, descriptions;
+    for (std::string_view language : language::kAll) {
+        SCOPED_TRACE(std::string(language));
+        Settings::SetString("Language", std::string(language));
+        VantarsShelterMenu::ForgetRun();
+        VantarsShelterMenu* menu = LoadShelter();
+        ASSERT_NE(menu, nullptr);
+        menu->OpenShelterMenu();
+        Click(std::string(kCanvas) + "/Main/Missions");
+        Object* canvas = world().Find(kCanvas);
+        for (Text* label : canvas->GetComponentsInChildren<Text>(true)) {
+            const std::string& shown = label->text;
+            EXPECT_TRUE(shown.rfind("TERM", 0) != 0 && shown.rfind("OBJ", 0) != 0 && shown != "MENUBACK")
+                << label->object().name << " shows the code " << shown;
+        }
+        std::string description = TextAt(std::string(kCanvas) + "/List/Description");
+        EXPECT_FALSE(description.empty());
+        descriptions.insert(description);
+        captions.insert(TextAt(std::string(kCanvas) + "/Main/Caption"));
+        entries.insert(TextAt(std::string(kCanvas) + "/List/Scroll/Content/ObjectiveEntry/Label"));
+    }
+    for (const auto* seen : {&captions, &entries, &descriptions}) EXPECT_EQ(seen->size(), language::kAll.size());
 }
 
 }  // namespace
