@@ -128,6 +128,11 @@ public:
     virtual void RotatingOvetTime();
     /// The action button's routine.
     virtual Routine ActionState();
+    /// Plays a scripted clip on the member; after `time` seconds the caller gets
+    /// "EndAction" and the state unlocks. Refused while the state is locked.
+    /// Motor control and the weapon come back only through EndExternalAction.
+    virtual void ExternalAction(const ClipPtr& ani, float time, float fadeTime, Object* caller, bool hideWeapon);
+    virtual void SendToEndAction();
     virtual void EndExternalAction(bool hideWeapon);
     virtual void PlaceRelativeExternal(Object* external, bool position, bool rotation);
     virtual void ExternalPositionChange();
