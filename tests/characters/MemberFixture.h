@@ -28,7 +28,8 @@ protected:
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "Scenes");
-        for (const char* folder : {"Models", "Prefabs", "Materials", "Textures", "Settings", "Languages", "Clips"})
+        for (const char* folder :
+             {"Models", "Prefabs", "Materials", "Shaders", "Textures", "Settings", "Languages", "Clips"})
             if (fs::exists(fs::path("resources") / folder))
                 fs::create_directory_symlink(fs::absolute(fs::path("resources") / folder), root_ / folder);
         eng::Resources::SetRoot(root_);
