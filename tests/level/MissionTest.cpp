@@ -3,6 +3,7 @@
 // once, and the message list and pointers the mission fills.
 #include "enemies/base/ProtoEnemy.h"
 #include "engine/graphics/Camera.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Reflection.h"
 #include "level/gui/ObjectiveScreenPointer.h"
 #include "level/gui/notes/MessageItems.h"
@@ -59,7 +60,7 @@ protected:
         WriteTable("Settings/SMS/Works", "Code\tEnglish\nGATE\tWorks gate");
     }
 
-    void LoadMission(const std::string& mission = "") {
+    void LoadMission(const std::string& mission = "", const std::string& extra = "") {
         LoadLevel(R"(
 - name: Mission
   MissionControl:
@@ -79,7 +80,7 @@ protected:
 - {name: Key, position: [5, 0, 5]}
 - {name: Enemy A, ProtoEnemy: {}}
 - {name: Enemy B, ProtoEnemy: {}}
-)");
+)" + extra);
         mission_ = At("/Mission")->GetComponent<MissionControl>();
         LevelControl::gameGui = gui;
         startCache = Cache();
@@ -208,6 +209,37 @@ TEST_F(MissionTest, WatchStartedByTheAfterWatchTriggerIsKept) {
     At("/Enemy B")->GetComponent<ProtoEnemy>()->readyToRespawn = true;
     Frames(1);
     EXPECT_EQ(rewatch->calls, 2);
+}
+
+TEST_F(MissionTest, StartPositionPlacesTheTeamOnTheMeshWithAScatter) {
+    LoadMission("", R"(
+- {name: Start, position: [2, 0, 3], rotation: [0, 90, 0]}
+- {name: Floor, layer: Level, position: [0, -0.5, 0], BoxCollider: {size: [20, 1, 20]}}
+- {name: Walker, position: [-5, 0, -5], NavMeshAgent: {}, CharacterAI: {botId: 1}}
+- {name: Standing, position: [-5, 0, -5], NavMeshAgent: {}, CharacterAI: {botId: 2}})");
+    Object* walker = At("/Walker");
+    Object* standing = At("/Standing");
+    walker->GetComponent<CharacterAI>()->characterInSector = 3;
+    standing->GetComponent<NavMeshAgent>()->SetEnabled(false);
+    LevelControl::staticTeam = std::vector<Ref<Object>>{walker, standing};
+    mission_->startPosition = At("/Start");
+    mission_->startSectorId = 2;
+    // The fixture's gamepad has no motion input to turn the camera with.
+    At("/_global")->GetComponent<LevelControl>()->vantarGamepad = nullptr;
+    mission_->ChangeStartPosition();
+
+    const Vec3 start = At("/Start")->position();
+    EXPECT_EQ(standing->position(), start);
+    const Vec3 offset = walker->position() - start;
+    EXPECT_LE(std::abs(offset.x), MissionControl::kStartScatter + 1e-4f);
+    EXPECT_LE(std::abs(offset.z), MissionControl::kStartScatter + 1e-4f);
+    EXPECT_NEAR(offset.y, 0, 1e-3f);
+    for (Object* member : {walker, standing}) {
+        EXPECT_NEAR(math::EulerAngles(member->rotation()).y, 90, 0.01f);
+        EXPECT_EQ(member->GetComponent<CharacterAI>()->characterInSector, 2);
+    }
+    EXPECT_TRUE(walker->GetComponent<NavMeshAgent>()->enabled());
+    EXPECT_EQ(At("/_global")->GetComponent<LevelControl>()->currentSector, 2);
 }
 
 TEST_F(MissionTest, MessagesStackNewestFirstAndRemovalStopsAtAPicture) {
