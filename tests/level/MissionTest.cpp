@@ -52,8 +52,9 @@ protected:
         GuiTest::SetUp();
         for (const char* path :
              {"Prefabs/Gui/GameMenu/SimpleSMS.yaml", "Prefabs/Gui/GameMenu/SimpleMMS.yaml",
-              "Prefabs/Gui/ScreenElements/ObjectivePointer.yaml", "Clips/Gui/PointerPulse.yaml",
-              "Textures/Gui/MessageIcon.png", "Textures/Gui/PauseIcon.png", "Textures/Gui/RoundButton.png"})
+              "Prefabs/Gui/ScreenElements/ObjectivePointer.yaml", "Prefabs/Gui/ScreenElements/DeathMarker.yaml",
+              "Clips/Gui/PointerPulse.yaml", "Textures/Gui/HealthIcon.png", "Textures/Gui/MessageIcon.png",
+              "Textures/Gui/PauseIcon.png", "Textures/Gui/RoundButton.png"})
             CopyShipped(path);
         WriteTable("Settings/SMS/DefaultSMSFile",
                    "Code\tEnglish\nGATE\tReach the gate.***Keep low.\nKEY\tFind the key.\nHELLO\tHi there");
@@ -303,6 +304,17 @@ TEST_F(MissionTest, PointerFollowsItsTargetWithDistanceFadeAndEdgeMargin) {
     EXPECT_EQ(gui->objectivePointers.size(), 1u);
     EXPECT_EQ(gui->RemoveObjectivePointer("T"), 0);
     EXPECT_TRUE(gui->objectivePointers.empty());
+}
+
+TEST_F(MissionTest, DeathMarkersAreNamedByCharacterAndTheDeathPanelClearsThem) {
+    LoadMission();
+    gui->AddDeathMarker("2", At("/Gate"));
+    gui->AddDeathMarker("3", At("/Key"));
+    ASSERT_EQ(gui->deathMarkers.size(), 2u);
+    EXPECT_EQ(gui->deathMarkers[0]->pointerCode, "3");
+    EXPECT_EQ(gui->RemoveDeathMarker("2"), 1);
+    gui->ShowDeathScreen();
+    EXPECT_TRUE(gui->deathMarkers.empty());
 }
 
 }  // namespace
