@@ -63,10 +63,12 @@ const Objective* MissionControl::CurrentPoint() const {
     return &objectivePoints[currentPoint];
 }
 
+// A spawn trigger may hand over enemies to watch in its own start step, before ours.
+void MissionControl::OnCreate() { currentAction = ACTION(Wait); }
+
 void MissionControl::OnStart() {
     Object* global = Find("_global");
     gameGui = global ? global->GetComponent<InGameGUI>() : nullptr;
-    currentAction = ACTION(Wait);
     ForceTurnDoorLocks();
     if (startPosition) ChangeStartPosition();
     CallAfter(kStartDelay, ACTION(StartMission));

@@ -55,6 +55,7 @@ public:
     /// The result screen has been shown and the rewards paid: once per mission.
     bool missionEnded = false;
 
+    void OnCreate() override;
     void OnStart() override;
     virtual void ChangeStartPosition();
     virtual void ForceTurnDoorLocks();
