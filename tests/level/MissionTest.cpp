@@ -5,6 +5,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Reflection.h"
+#include "engine/settings/Settings.h"
+#include "hub/terminal/VantarsShelterMenu.h"
 #include "level/gui/ObjectiveScreenPointer.h"
 #include "level/gui/notes/MessageItems.h"
 #include "level/gui/notes/NoteHelper.h"
@@ -315,6 +317,24 @@ TEST_F(MissionTest, DeathMarkersAreNamedByCharacterAndTheDeathPanelClearsThem) {
     EXPECT_EQ(gui->RemoveDeathMarker("2"), 1);
     gui->ShowDeathScreen();
     EXPECT_TRUE(gui->deathMarkers.empty());
+}
+
+TEST_F(MissionTest, EndRecordsTheObjectiveOnceAndADebugObjectiveNever) {
+    WriteTable("Settings/ShelterObjectivesList", "Group:Objectives\nWorks:OBJA*OBJB");
+    VantarsShelterMenu::currentShelterName = std::optional<std::string>("Shelter");
+    VantarsShelterMenu::currentObjectiveName = std::string("OBJA");
+    for (bool debug : {true, false}) {
+        SCOPED_TRACE(debug ? "debug" : "story");
+        LoadMission();
+        Settings::DeleteKey("ShelterObjGroup");
+        At("/_global")->GetComponent<LevelControl>()->debugObjective = debug;
+        mission_->SaveMissionEnd();  // a character unlock records it early
+        mission_->EndMission();
+        GameSeconds(MissionControl::kEndDelay + 0.05f);
+        EXPECT_TRUE(EndScreenShown());
+        EXPECT_EQ(Cache(), startCache + 100);
+        EXPECT_EQ(Settings::GetString("ShelterObjGroup"), debug ? "" : "OBJA");
+    }
 }
 
 }  // namespace
