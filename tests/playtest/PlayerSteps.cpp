@@ -7,7 +7,7 @@
 //     aim for 0.5             # the gun raised, then lowered
 //     fire for 0.4            # raised and fired (a touch on the aim button does both)
 //     reload
-//     switch weapon
+//     next weapon
 //     pause                   # the menu control: opens the pause menu, or closes it
 //     player clip < 12        # the controlled member's state: health, dead, aimed,
 //                             # weapon (slot), clip (rounds in the magazine), reloading, paused
@@ -279,8 +279,8 @@ void Reload(const RouteLine& line, RouteContext& context) {
     if (auto button = ControlRect(kWeaponButton, line, context)) Touch(Point(*button, 0.5f, 0.5f), 0.1f, context);
 }
 
-void SwitchWeapon(const RouteLine& line, RouteContext& context) {
-    if (line.words.size() < 2 || line.words[1] != "weapon") return context.Fail(line, "switch weapon");
+void NextWeapon(const RouteLine& line, RouteContext& context) {
+    if (line.words.size() < 2 || line.words[1] != "weapon") return context.Fail(line, "next weapon");
     switch (context.input) {
         case InputKind::Keyboard: return PressControl(eng::KeyCode::Q, 0, context);
         case InputKind::Gamepad:
@@ -375,7 +375,7 @@ KV_ROUTE_STEP(Turn, "turn", Turn);
 KV_ROUTE_STEP(Aim, "aim", Aim);
 KV_ROUTE_STEP(Fire, "fire", Fire);
 KV_ROUTE_STEP(Reload, "reload", Reload);
-KV_ROUTE_STEP(SwitchWeapon, "switch", SwitchWeapon);
+KV_ROUTE_STEP(NextWeapon, "next", NextWeapon);
 KV_ROUTE_STEP(Pause, "pause", Pause);
 KV_ROUTE_STEP(Player, "player", Player);
 
