@@ -7,4 +7,7 @@ void VantarsShelterMenu::ForgetRun() {
     currentShelterName = std::optional<std::string>{};
 }
 
+// The group progress is kept by the terminal's objective lists.
+void VantarsShelterMenu::EndObjective() {}
+
 }  // namespace game

@@ -19,6 +19,8 @@ public:
     /// Puts every class-wide field back as at the start of the game, so that a
     /// wiped save starts a run that remembers nothing of the last one.
     static void ForgetRun();
+    /// Records the chosen objective as cleared in the hub's progress.
+    static void EndObjective();
 };
 
 }  // namespace game
