@@ -248,7 +248,8 @@ void AimOrFire(const RouteLine& line, RouteContext& context, bool fire) {
             break;
         case InputKind::Touch:
             // The aim button raises the gun and pulls its trigger while the finger stays.
-            if (auto button = ControlRect(kAimButton, line, context)) Touch(Point(*button, 0.5f, 0.5f), seconds, context);
+            if (auto button = ControlRect(kAimButton, line, context))
+                Touch(Point(*button, 0.5f, 0.5f), seconds, context);
             return;
     }
     context.driver.Frames(1);
@@ -329,8 +330,10 @@ eng::Object* ControlledMember() {
 
 std::optional<std::string> MemberState(const std::string& name, std::string& problem) {
     auto text = [](auto v) {
-        if constexpr (std::is_same_v<decltype(v), bool>) return std::string(v ? "true" : "false");
-        else return eng::text::FormatFloat(static_cast<float>(v));
+        if constexpr (std::is_same_v<decltype(v), bool>)
+            return std::string(v ? "true" : "false");
+        else
+            return eng::text::FormatFloat(static_cast<float>(v));
     };
     if (name == "paused") {
         auto* gui = eng::World::Get().FindObjectOfType<game::InGameGUI>();
