@@ -21,10 +21,21 @@ script_of() {
         gunmen) echo make_gunmen.py ;;
         weapons) echo make_weapons.py ;;
         portraits) echo make_portraits.py ;;
+        sounds) echo sounds/make_sounds.sh ;;
+        music) echo sounds/make_music.py ;;
         *) echo "unknown target: $1 (targets: $ALL)" >&2; exit 2 ;;
     esac
 }
-ALL="body clips gunclips crew gunmen kit levels pictures weapons portraits"
+ALL="body clips gunclips crew gunmen kit levels pictures weapons portraits sounds music"
+
+# The sound scripts need no Blender: Debian's Python (for its numpy) runs them.
+run() {
+    case "$1" in
+        *.sh) sh "$here/$1" "$root" ;;
+        sounds/*.py) /usr/bin/python3 "$here/$1" "$root" ;;
+        *) "$blender" -b --factory-startup --python-exit-code 1 -P "$here/$1" -- "$root" ;;
+    esac
+}
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
@@ -32,7 +43,7 @@ trap 'rm -f "$log"' EXIT
 for target in "$@"; do
     script=$(script_of "$target")
     echo "== $target"
-    if ! "$blender" -b --factory-startup --python-exit-code 1 -P "$here/$script" -- "$root" >"$log" 2>&1; then
+    if ! run "$script" >"$log" 2>&1; then
         cat "$log" >&2
         exit 1
     fi

@@ -1,6 +1,7 @@
 // The touch side: the on-screen areas and buttons, the floating stick, look by
 // drag, tap and swipe buttons, and the HUD button states.
 #include "characters/controls/ResizeRect.h"
+#include "characters/controls/TouchDelta.h"
 #include "characters/controls/VantarGamepad.h"
 #include "characters/member/MotorMotionInput.h"
 #include "characters/member/PlayerDamageReciever.h"
@@ -174,12 +175,7 @@ void VantarGamepad::CalculateJoystickData(Vec2 position) {
     joystickData = (position - fingerStartPosition) / fullSpeedInPixels;
 }
 
-Vec2 VantarGamepad::CalculateDelta(const Touch& touch) {
-    // The finger's travel since its last report, brought to this frame's length.
-    float k = Time::delta / touch.deltaTime;
-    if (!std::isfinite(k)) k = 1;
-    return touch.deltaPosition * k;
-}
+Vec2 VantarGamepad::CalculateDelta(const Touch& touch) { return TouchDeltaThisFrame(touch); }
 
 void VantarGamepad::CalculateAimingData() {
     Vec3 camera = motionInput->cameraVector;

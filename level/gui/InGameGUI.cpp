@@ -83,6 +83,9 @@ COMPONENT(InGameGUI, Component) {
     MESSAGE(ContinuePlayAtPosition);
     MESSAGE(RestartLevel);
     MESSAGE(GoBackToShelter);
+    // A boss sends its fill boxed on each hit and while it recovers.
+    MESSAGE(UpdateBossHealth);
+    MESSAGE(HideBossHealthBar);
 }
 
 namespace {

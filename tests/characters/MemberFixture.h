@@ -28,7 +28,8 @@ protected:
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "Scenes");
-        for (const char* folder : {"Models", "Prefabs", "Materials", "Textures", "Settings", "Languages", "Clips"})
+        for (const char* folder :
+             {"Models", "Prefabs", "Materials", "Shaders", "Textures", "Settings", "Languages", "Clips"})
             if (fs::exists(fs::path("resources") / folder))
                 fs::create_directory_symlink(fs::absolute(fs::path("resources") / folder), root_ / folder);
         eng::Resources::SetRoot(root_);
@@ -41,12 +42,13 @@ protected:
         std::filesystem::remove_all(root_);
     }
 
-    /// A scene with the motion input on "_global", the player on a floor and
-    /// whatever `extra` adds.
-    bool LoadRange(const std::string& extra = "") {
+    /// A scene with the motion input (and whatever `global` adds) on "_global",
+    /// the player on a floor and whatever `extra` adds.
+    bool LoadRange(const std::string& extra = "", const std::string& global = "") {
         std::string text = R"(
 - name: _global
   MotorMotionInput: {cameraPosition: [0.3, 1.5, 0]}
+)" + global + R"(
 - name: Floor
   layer: Level
   position: [0, -0.25, 0]

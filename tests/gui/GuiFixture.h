@@ -28,8 +28,9 @@ protected:
         LevelTest::SetUp();
         eng::Input::Reset();
         eng::Screen::SetHeadlessSize(1280, 800);
-        for (const char* clip : {"LogBarPopUp", "LogBarClose", "SubtitleAppear", "SubtitleDisappear", "PanelAppear",
-                                 "MissionCompleteAni", "MissionCompleteClose", "UnlockPanel"})
+        for (const char* clip :
+             {"LogBarPopUp", "LogBarClose", "SubtitleAppear", "SubtitleDisappear", "PanelAppear", "MissionCompleteAni",
+              "MissionCompleteClose", "UnlockPanel", "TextFade", "ArenaMessageNextwave", "ArenaMessageLevelup"})
             CopyShipped(std::string("Clips/Gui/") + clip + ".yaml");
         WriteTable("Languages/English",
                    "MENUCLOSE\nClose\nCHARDASK\nDask\nCHARSELA\nSela\nMISSIONCOMP\nDone\n"
@@ -223,6 +224,26 @@ protected:
                 - {name: Settings, active: false}
                 - {name: Debug, active: false}
         - {name: GamepadCursor, active: false}
+        - name: BossHealth
+          children:
+            - name: Panel
+              active: false
+              Image: {}
+              children:
+                - {name: BossFace, Image: {}}
+                - {name: BossName, Text: {}}
+                - {name: HealthBar, Image: {type: Filled}}
+        - name: Messages
+          children:
+            - {name: Slot 0, active: false, Animation: {clip: Clips/Gui/TextFade, playAutomatically: false}, children: [{name: Text, Text: {}}]}
+            - {name: Slot 1, active: false, Animation: {clip: Clips/Gui/TextFade, playAutomatically: false}, children: [{name: Text, Text: {}}]}
+            - {name: Slot 2, active: false, Animation: {clip: Clips/Gui/TextFade, playAutomatically: false}, children: [{name: Text, Text: {}}]}
+        - name: ArenaStats
+          children: [{name: Enemies, Text: {}}, {name: Wave, Text: {}}]
+        - name: MessagePanel
+          active: false
+          Animation: {clips: [Clips/Gui/ArenaMessageNextwave, Clips/Gui/ArenaMessageLevelup], playAutomatically: false}
+          children: [{name: WaveMessage, Text: {}}]
 - name: LoadScreenCanvas
   Canvas: {sortingOrder: 1000}
   SplashScreen: {}
@@ -238,6 +259,7 @@ protected:
 - name: Module
 - name: Player
 - name: PlayerCamera
+  Camera: {}
   SsrProbe: {}
 )";
 };

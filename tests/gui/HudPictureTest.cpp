@@ -4,6 +4,7 @@
 // set it saves the pictures there for a person to look at.
 #include "engine/core/Log.h"
 #include "engine/graphics/Draw2D.h"
+#include "engine/graphics/Texture.h"
 #include "engine/input/AxisConfig.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
@@ -130,6 +131,33 @@ TEST_F(HudPictureTest, HudAndMenusHoldFromFourThirdsToUltraWide) {
         gui->ShowEndMissionScreen(Vec3(250, 3, 120), true);
         Shot(size.width, size.height, std::string("mission-complete-") + size.name);
         ExpectNoOverlappingButtons(*global->Find("GuiCanvas"));
+    }
+}
+
+TEST_F(HudPictureTest, BossBarMessagesBannerAndOverlaysHoldOnTheScreen) {
+    Object* global = PlaceGlobal();
+    ASSERT_NE(global, nullptr);
+    auto* gui = global->GetComponent<game::InGameGUI>();
+    global->Find("GuiCanvas/MissionComplete")->SetActive(false);
+    world().Frame(kFrame);
+    gui->SetBossHealthBar(Resources::Load<Sprite>("Textures/Gui/Characters/DaskIcon"), "Grathul the Warden");
+    gui->UpdateBossHealth(0.6f);
+    game::InGameGUI::ArenaMessage("*120 +2");
+    game::InGameGUI::MakeWaveMessage("WAVE 3", 0);
+    gui->ShowScreenBlood();
+    // A shot from the left of the camera.
+    gui->ShowDamageRing(world().Find("PlayerCamera")->position() + Vec3(-10, 0, 0));
+    // Half-way through the banner's and message's clips.
+    for (int i = 0; i < 25; ++i) world().Frame(kFrame);
+    Draw2D::Clear();
+    const struct {
+        int width, height;
+        const char* name;
+    } sizes[] = {{1024, 768, "4x3"}, {2520, 1080, "21x9"}};
+    for (const auto& size : sizes) {
+        Shot(size.width, size.height, std::string("overlays-") + size.name);
+        for (const char* part : {"Menu Canvas/BossHealth", "Menu Canvas/Messages", "Menu Canvas/MessagePanel"})
+            ExpectOnScreen(*global->Find(part), size.width, size.height);
     }
 }
 

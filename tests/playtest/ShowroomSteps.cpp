@@ -31,8 +31,19 @@ void Strip(const RouteLine& line, RouteContext& context) {
     context.driver.Frames(1);
 }
 
+/// `hide PATH` / `show PATH`: deactivates or activates an object (set-up).
+void ShowOrHide(const RouteLine& line, RouteContext& context) {
+    if (line.words.size() < 2) return context.Fail(line, line.words[0] + " PATH");
+    eng::Object* object = FindObject(line.words[1]);
+    if (!object) return context.Fail(line, "no object at '" + line.words[1] + "'");
+    object->SetActive(line.words[0] == "show");
+    context.driver.Frames(1);
+}
+
 }  // namespace
 
 KV_ROUTE_STEP(Strip, "strip", Strip);
+KV_ROUTE_STEP(Hide, "hide", ShowOrHide);
+KV_ROUTE_STEP(Show, "show", ShowOrHide);
 
 }  // namespace playtest

@@ -33,7 +33,7 @@ in vec2 vUV;
 in vec3 vBaked;
 
 #ifdef SSR
-const int kSteps = 64;
+const int kSteps = 48;  // with the default pace, about 9 m of reach
 const int kRefinements = 5;
 const float kMinPixels = 2.0;
 
