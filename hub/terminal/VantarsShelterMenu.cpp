@@ -366,7 +366,4 @@ void VantarsShelterMenu::ForgetRun() {
     lastSpokenDialogId = -1;
 }
 
-// The group progress is kept by the terminal's objective lists.
-void VantarsShelterMenu::EndObjective() {}
-
 }  // namespace game
