@@ -33,9 +33,16 @@ game=$!
 
 window="$(timeout 30 xdotool search --sync --name 'Korvath 2' | head -n 1)" || fail "no game window appeared"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-# Loading and the first frames.
-sleep 4
-kill -0 "$game" 2>/dev/null || fail "the game stopped while loading"
+# Loading and the first frames: a slow (sanitized) build takes longer to show the range.
+lit_after_load=""
+for _ in $(seq 1 30); do
+    sleep 2
+    kill -0 "$game" 2>/dev/null || fail "the game stopped while loading"
+    import -window root "$shots/window-loading.png"
+    lit_after_load="$(brightness "$shots/window-loading.png")"
+    awk -v b="$lit_after_load" 'BEGIN { exit !(b > 0.04) }' && break
+done
+sleep 1
 
 # Walk, look about, walk back.
 xdotool mousemove --window "$window" 640 360
@@ -46,7 +53,7 @@ sleep 0.5
 import -window root "$shots/window-play.png"
 
 xdotool key Escape
-sleep 1
+sleep 2
 import -window root "$shots/window-paused.png"
 kill -0 "$game" 2>/dev/null || fail "the game stopped while playing"
 
