@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Draw2D.h"
 #include "engine/graphics/Texture.h"
+#include "engine/input/AxisConfig.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Button.h"
@@ -17,6 +19,8 @@
 #include "tests/ui/SoftwareCanvas.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,7 @@ class HudPictureTest : public testing_support::WorldTest {
 protected:
     void TearDown() override {
         UiScreen::SetSize(Vec2(0));
+        Input::Reset();
         WorldTest::TearDown();
     }
 
@@ -37,6 +42,11 @@ protected:
     /// and translates it; the controls and the level controller stay still.
     Object* PlaceGlobal() {
         Resources::SetRoot("resources");
+        // The menus' gamepad cursors read the named axes, as in the game.
+        std::ifstream axes("resources/Settings/InputAxes.yaml");
+        std::stringstream text;
+        text << axes.rdbuf();
+        Input::ConfigureAxes(ReadAxisConfig(text.str(), "Settings/InputAxes.yaml"));
         world().SetSceneBuilder([](World& w, const std::string& name) {
             ReadContext context;
             bool built = SceneFiles::BuildFromText(w, kScene, name, context);

@@ -56,7 +56,12 @@ eng::Vec2 Centre(eng::Object& object, float fraction = 0.5f) {
     return {r.x + r.width * fraction, r.y + r.height * 0.5f};
 }
 
-game::VantarCursor* ActiveCursor() { return eng::World::Get().FindObjectOfType<game::VantarCursor>(); }
+/// The cursor that moves now: a level holds one for the pause menu and another for the death panel.
+game::VantarCursor* ActiveCursor() {
+    for (game::VantarCursor* cursor : eng::World::Get().FindObjectsOfType<game::VantarCursor>())
+        if (cursor->object().activeInHierarchy() && cursor->enabled()) return cursor;
+    return nullptr;
+}
 
 /// Steers the gamepad cursor onto a point with the left stick; false when it can't get there.
 bool SteerCursor(eng::Vec2 target, RouteContext& context) {

@@ -1,0 +1,385 @@
+// Route verbs for playing a member, each worked with the route's input kind:
+// keys and the mouse, the gamepad's sticks, triggers and buttons, or fingers
+// on the touch controls' rectangles.
+//
+//     move forward for 2      # forward, back, left or right
+//     turn right 90           # right, left, up or down, in degrees of the camera
+//     aim for 0.5             # the gun raised, then lowered
+//     fire for 0.4            # raised and fired (a touch on the aim button does both)
+//     reload
+//     next weapon
+//     pause                   # the menu control: opens the pause menu, or closes it
+//     player clip < 12        # the controlled member's state: health, dead, aimed,
+//                             # weapon (slot), clip (rounds in the magazine), reloading, paused
+#include "characters/controls/ResizeRect.h"
+#include "characters/member/MotorMotionInput.h"
+#include "characters/member/PlayerDamageReciever.h"
+#include "characters/member/PlayerStateMachine.h"
+#include "characters/weapons/ProtoWeapon.h"
+#include "characters/weapons/WeaponController.h"
+#include "engine/core/Text.h"
+#include "engine/input/ControllerLayout.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "level/gui/InGameGUI.h"
+#include "level/runtime/LevelControl.h"
+#include "tests/playtest/Inspect.h"
+#include "tests/playtest/Route.h"
+
+#include <cmath>
+#include <optional>
+#include <type_traits>
+
+namespace playtest {
+namespace {
+
+using eng::InputEvent;
+using eng::InputEventType;
+using eng::Input::Push;
+namespace pad = eng::controller;
+
+constexpr int kPlayerPad = 3;
+constexpr int kMouseFire = 0;
+constexpr int kMouseAim = 1;
+/// How far a finger pushes the floating stick: past full speed.
+constexpr float kStickFingerPixels = 160;
+/// Per-frame look input while turning: mouse pixels, stick deflection, finger pixels.
+constexpr float kMouseTurnPixels = 8;
+constexpr float kStickTurn = 0.6f;
+constexpr float kFingerTurnPixels = 6;
+constexpr int kMaxTurnFrames = 800;
+/// A horizontal swipe on the weapon button changes weapons; this is well past its threshold.
+constexpr float kSwipePixels = 90;
+constexpr int kSwipeSteps = 3;
+
+const char* const kMotionInput = "/_global";
+const char* const kJoystickArea = "/_global/GuiCanvas/Controls/JoystickArea";
+const char* const kAimArea = "/_global/GuiCanvas/Controls/AimArea";
+const char* const kAimButton = "/_global/GuiCanvas/Controls/AimArea/AimButton";
+const char* const kWeaponButton = "/_global/GuiCanvas/OnScreen/WeaponButton";
+const char* const kMenuButton = "/_global/GuiCanvas/OnScreen/MenuButton";
+
+bool Number(const RouteLine& line, size_t index, float& out, RouteContext& context) {
+    if (index >= line.words.size() || !eng::text::ParseFloat(line.words[index], out)) {
+        context.Fail(line, "expected a number as word " + std::to_string(index + 1));
+        return false;
+    }
+    return true;
+}
+
+/// "... for SECONDS" at the end of a line, or one frame.
+float Duration(const RouteLine& line, RouteContext& context) {
+    auto& w = line.words;
+    for (size_t i = 0; i + 1 < w.size(); ++i) {
+        float s = 0;
+        if (w[i] == "for" && Number(line, i + 1, s, context)) return s;
+    }
+    return context.driver.frameTime();
+}
+
+void EnsurePad(RouteContext& context) {
+    static bool plugged = false;
+    if (plugged) return;
+    Push(InputEvent::ControllerAdded(kPlayerPad, "Route player pad"));
+    context.driver.Frames(1);
+    plugged = true;
+}
+
+void PadAxis(int axis, float value) { Push(InputEvent::ControllerAxis(kPlayerPad, axis, value)); }
+void PadButton(int button, bool down) { Push(InputEvent::ControllerButton(kPlayerPad, button, down)); }
+
+std::int64_t NextFinger() {
+    static std::int64_t finger = 900;
+    return ++finger;
+}
+
+/// The screen rectangle the touch controls hit-test for that object.
+std::optional<eng::Rect> ControlRect(const char* path, const RouteLine& line, RouteContext& context) {
+    eng::Object* object = FindObject(path);
+    auto* rect = object ? object->GetComponent<eng::RectTransform>() : nullptr;
+    if (!rect) {
+        context.Fail(line, std::string("no touch control at '") + path + "'");
+        return std::nullopt;
+    }
+    return game::ResizeRect::RectTransformToScreenSpace(*rect);
+}
+
+eng::Vec2 Point(const eng::Rect& r, float fx, float fy) { return {r.x + r.width * fx, r.y + r.height * fy}; }
+
+game::MotorMotionInput* Motion() {
+    eng::Object* global = FindObject(kMotionInput);
+    return global ? global->GetComponent<game::MotorMotionInput>() : nullptr;
+}
+
+/// A finger laid on a point, held for `seconds`, lifted.
+void Touch(eng::Vec2 at, float seconds, RouteContext& context) {
+    std::int64_t finger = NextFinger();
+    Push(InputEvent::Touch(InputEventType::TouchBegan, finger, at));
+    context.driver.Seconds(seconds);
+    Push(InputEvent::Touch(InputEventType::TouchEnded, finger, at));
+    context.driver.Frames(1);
+}
+
+// ------------------------------------------------------------------ move
+
+void Move(const RouteLine& line, RouteContext& context) {
+    // move forward|back|left|right for S
+    if (line.words.size() < 2) return context.Fail(line, "move forward|back|left|right for S");
+    const std::string& way = line.words[1];
+    eng::Vec2 dir = way == "forward" ? eng::Vec2(0, 1)
+                    : way == "back"  ? eng::Vec2(0, -1)
+                    : way == "left"  ? eng::Vec2(-1, 0)
+                    : way == "right" ? eng::Vec2(1, 0)
+                                     : eng::Vec2(0);
+    if (dir == eng::Vec2(0)) return context.Fail(line, "'" + way + "' is not forward, back, left or right");
+    float seconds = Duration(line, context);
+    switch (context.input) {
+        case InputKind::Keyboard: {
+            eng::KeyCode key = dir.y > 0   ? eng::KeyCode::W
+                               : dir.y < 0 ? eng::KeyCode::S
+                               : dir.x < 0 ? eng::KeyCode::A
+                                           : eng::KeyCode::D;
+            Push(InputEvent::KeyDown(key));
+            context.driver.Seconds(seconds);
+            Push(InputEvent::KeyUp(key));
+            break;
+        }
+        case InputKind::Gamepad:
+            EnsurePad(context);
+            PadAxis(pad::kAxisLeftX, dir.x);
+            PadAxis(pad::kAxisLeftY, dir.y);
+            context.driver.Seconds(seconds);
+            PadAxis(pad::kAxisLeftX, 0);
+            PadAxis(pad::kAxisLeftY, 0);
+            break;
+        case InputKind::Touch: {
+            auto area = ControlRect(kJoystickArea, line, context);
+            if (!area) return;
+            eng::Vec2 start = Point(*area, 0.5f, 0.45f);
+            eng::Vec2 pushed = start + dir * kStickFingerPixels;
+            std::int64_t finger = NextFinger();
+            Push(InputEvent::Touch(InputEventType::TouchBegan, finger, start));
+            context.driver.Frames(1);
+            Push(InputEvent::Touch(InputEventType::TouchMoved, finger, pushed));
+            context.driver.Seconds(seconds);
+            Push(InputEvent::Touch(InputEventType::TouchEnded, finger, pushed));
+            break;
+        }
+    }
+    context.driver.Frames(1);
+}
+
+// ------------------------------------------------------------------ turn
+
+void Turn(const RouteLine& line, RouteContext& context) {
+    // turn right|left|up|down DEGREES: looks until the camera has turned that far
+    float degrees = 0;
+    if (line.words.size() < 3 || !Number(line, 2, degrees, context))
+        return context.Fail(line, "turn right|left|up|down DEGREES");
+    const std::string& way = line.words[1];
+    bool yaw = way == "right" || way == "left";
+    if (!yaw && way != "up" && way != "down") return context.Fail(line, "'" + way + "' is not right, left, up or down");
+    // Screen directions: right and up are positive, as the devices report them.
+    float sign = way == "right" || way == "up" ? 1.0f : -1.0f;
+    game::MotorMotionInput* motion = Motion();
+    if (!motion) return context.Fail(line, "no motion input to turn");
+    auto angle = [&] { return yaw ? motion->cameraVector.x : motion->cameraVector.y; };
+    const float start = angle();
+
+    std::int64_t finger = 0;
+    eng::Vec2 fingerAt(0);
+    if (context.input == InputKind::Touch) {
+        auto area = ControlRect(kAimArea, line, context);
+        if (!area) return;
+        // Upper left of the look area: clear of the aim and grenade buttons.
+        fingerAt = Point(*area, 0.25f, 0.75f);
+        finger = NextFinger();
+        Push(InputEvent::Touch(InputEventType::TouchBegan, finger, fingerAt));
+        context.driver.Frames(1);
+    }
+    if (context.input == InputKind::Gamepad) EnsurePad(context);
+
+    bool reached = false;
+    for (int frame = 0; frame < kMaxTurnFrames && !reached; ++frame) {
+        switch (context.input) {
+            case InputKind::Keyboard: {
+                eng::Vec2 delta = yaw ? eng::Vec2(sign * kMouseTurnPixels, 0) : eng::Vec2(0, -sign * kMouseTurnPixels);
+                Push(InputEvent::MouseMove(eng::Vec2(640, 360), delta));
+                break;
+            }
+            case InputKind::Gamepad: PadAxis(yaw ? pad::kAxisRightX : pad::kAxisRightY, sign * kStickTurn); break;
+            case InputKind::Touch:
+                fingerAt += yaw ? eng::Vec2(sign * kFingerTurnPixels, 0) : eng::Vec2(0, sign * kFingerTurnPixels);
+                Push(InputEvent::Touch(InputEventType::TouchMoved, finger, fingerAt));
+                break;
+        }
+        context.driver.Frames(1);
+        reached = std::abs(angle() - start) >= degrees;
+    }
+    if (context.input == InputKind::Gamepad) PadAxis(yaw ? pad::kAxisRightX : pad::kAxisRightY, 0);
+    if (context.input == InputKind::Touch) Push(InputEvent::Touch(InputEventType::TouchEnded, finger, fingerAt));
+    context.driver.Frames(1);
+    if (!reached) context.Fail(line, "the camera turned " + std::to_string(std::abs(angle() - start)) + " degrees");
+}
+
+// ------------------------------------------------------------ aim and fire
+
+void AimOrFire(const RouteLine& line, RouteContext& context, bool fire) {
+    float seconds = Duration(line, context);
+    switch (context.input) {
+        case InputKind::Keyboard:
+            Push(InputEvent::MouseButton(kMouseAim, true));
+            context.driver.Frames(2);
+            if (fire) Push(InputEvent::MouseButton(kMouseFire, true));
+            context.driver.Seconds(seconds);
+            if (fire) Push(InputEvent::MouseButton(kMouseFire, false));
+            Push(InputEvent::MouseButton(kMouseAim, false));
+            break;
+        case InputKind::Gamepad:
+            EnsurePad(context);
+            PadAxis(pad::kAxisLeftTrigger, 1);
+            context.driver.Frames(2);
+            if (fire) PadAxis(pad::kAxisRightTrigger, 1);
+            context.driver.Seconds(seconds);
+            if (fire) PadAxis(pad::kAxisRightTrigger, 0);
+            PadAxis(pad::kAxisLeftTrigger, 0);
+            break;
+        case InputKind::Touch:
+            // The aim button raises the gun and pulls its trigger while the finger stays.
+            if (auto button = ControlRect(kAimButton, line, context))
+                Touch(Point(*button, 0.5f, 0.5f), seconds, context);
+            return;
+    }
+    context.driver.Frames(1);
+}
+
+void Aim(const RouteLine& line, RouteContext& context) { AimOrFire(line, context, false); }
+void Fire(const RouteLine& line, RouteContext& context) { AimOrFire(line, context, true); }
+
+// ------------------------------------------------- reload, weapons, pause
+
+void PressControl(eng::KeyCode key, int padButton, RouteContext& context) {
+    if (context.input == InputKind::Keyboard) {
+        Push(InputEvent::KeyDown(key));
+        context.driver.Frames(1);
+        Push(InputEvent::KeyUp(key));
+    } else {
+        EnsurePad(context);
+        PadButton(padButton, true);
+        context.driver.Frames(1);
+        PadButton(padButton, false);
+    }
+    context.driver.Frames(1);
+}
+
+void Reload(const RouteLine& line, RouteContext& context) {
+    if (context.input != InputKind::Touch) return PressControl(eng::KeyCode::R, pad::kButtonX, context);
+    // A tap on the weapon button reloads; a swipe across it changes weapons.
+    if (auto button = ControlRect(kWeaponButton, line, context)) Touch(Point(*button, 0.5f, 0.5f), 0.1f, context);
+}
+
+void NextWeapon(const RouteLine& line, RouteContext& context) {
+    if (line.words.size() < 2 || line.words[1] != "weapon") return context.Fail(line, "next weapon");
+    switch (context.input) {
+        case InputKind::Keyboard: return PressControl(eng::KeyCode::Q, 0, context);
+        case InputKind::Gamepad:
+            // The d-pad's sideways axis, once per deflection.
+            EnsurePad(context);
+            PadAxis(pad::kAxisDpadX, 1);
+            context.driver.Frames(2);
+            PadAxis(pad::kAxisDpadX, 0);
+            context.driver.Frames(1);
+            return;
+        case InputKind::Touch: {
+            auto button = ControlRect(kWeaponButton, line, context);
+            if (!button) return;
+            eng::Vec2 at = Point(*button, 0.3f, 0.5f);
+            std::int64_t finger = NextFinger();
+            Push(InputEvent::Touch(InputEventType::TouchBegan, finger, at));
+            context.driver.Frames(1);
+            for (int step = 0; step < kSwipeSteps; ++step) {
+                at.x += kSwipePixels / kSwipeSteps;
+                Push(InputEvent::Touch(InputEventType::TouchMoved, finger, at));
+                context.driver.Frames(1);
+            }
+            Push(InputEvent::Touch(InputEventType::TouchEnded, finger, at));
+            context.driver.Frames(1);
+            return;
+        }
+    }
+}
+
+void Pause(const RouteLine& line, RouteContext& context) {
+    if (context.input != InputKind::Touch) return PressControl(eng::KeyCode::Escape, pad::kButtonStart, context);
+    if (auto button = ControlRect(kMenuButton, line, context)) Touch(Point(*button, 0.5f, 0.5f), 0.1f, context);
+}
+
+// ---------------------------------------------------------------- checks
+
+/// The member the player controls now: the team's current one, or "Player".
+eng::Object* ControlledMember() {
+    if (auto* level = eng::World::Get().FindObjectOfType<game::LevelControl>()) {
+        int id = level->currentCharacterId;
+        if (id >= 0 && id < static_cast<int>(level->characterTeam.size()) && level->characterTeam[id])
+            return level->characterTeam[id].Get();
+    }
+    return FindObject("/Player");
+}
+
+std::optional<std::string> MemberState(const std::string& name, std::string& problem) {
+    auto text = [](auto v) {
+        if constexpr (std::is_same_v<decltype(v), bool>)
+            return std::string(v ? "true" : "false");
+        else
+            return eng::text::FormatFloat(static_cast<float>(v));
+    };
+    if (name == "paused") {
+        auto* gui = eng::World::Get().FindObjectOfType<game::InGameGUI>();
+        if (!gui) return problem = "no in-game GUI", std::nullopt;
+        return text(gui->pauseStatus);
+    }
+    eng::Object* member = ControlledMember();
+    auto* state = member ? member->GetComponent<game::PlayerStateMachine>() : nullptr;
+    auto* damage = member ? member->GetComponent<game::PlayerDamageReciever>() : nullptr;
+    auto* weapons = member ? member->GetComponent<game::WeaponController>() : nullptr;
+    if (!state || !damage || !weapons) return problem = "no controlled member", std::nullopt;
+    game::ProtoWeapon* gun = weapons->currentWeaponScript.Get();
+    if (name == "health") return text(damage->health);
+    if (name == "dead") return text(damage->dead);
+    if (name == "aimed") return text(state->aimed);
+    if (name == "weapon") return text(weapons->currentWeapon);
+    if (name == "clip" || name == "reloading") {
+        if (!gun) return problem = "the member holds no gun", std::nullopt;
+        return name == "clip" ? text(gun->bulletsInMag) : text(gun->reloading);
+    }
+    problem = "'" + name + "' is not health, dead, aimed, weapon, clip, reloading or paused";
+    return std::nullopt;
+}
+
+void Player(const RouteLine& line, RouteContext& context) {
+    // player STATE OP VALUE
+    auto& w = line.words;
+    if (w.size() < 4) return context.Fail(line, "player STATE OP VALUE");
+    std::string problem;
+    auto actual = MemberState(w[1], problem);
+    if (!actual) return context.Fail(line, problem);
+    bool known = false;
+    if (!Compare(*actual, w[2], w[3], known))
+        context.Fail(line, known ? "the member's " + w[1] + " is " + *actual + ", expected " + w[2] + " " + w[3]
+                                 : "can't compare '" + *actual + "' " + w[2] + " '" + w[3] + "'");
+}
+
+}  // namespace
+
+KV_ROUTE_STEP(Move, "move", Move);
+KV_ROUTE_STEP(Turn, "turn", Turn);
+KV_ROUTE_STEP(Aim, "aim", Aim);
+KV_ROUTE_STEP(Fire, "fire", Fire);
+KV_ROUTE_STEP(Reload, "reload", Reload);
+KV_ROUTE_STEP(NextWeapon, "next", NextWeapon);
+KV_ROUTE_STEP(Pause, "pause", Pause);
+KV_ROUTE_STEP(Player, "player", Player);
+
+}  // namespace playtest
