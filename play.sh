@@ -8,9 +8,4 @@ source tools/common.sh
 korvath_install_packages "${KORVATH_BUILD_PACKAGES[@]}"
 korvath_build_environment
 korvath_build release
-# Until the front end leads into a level, play starts on the firing range;
-# --scene NAME starts elsewhere (MainMenu for the menu).
-case " $* " in
-*" --scene "* | *" --scene="*) exec build/release/korvath "$@" ;;
-*) exec build/release/korvath --scene Range "$@" ;;
-esac
+exec build/release/korvath "$@"
