@@ -156,6 +156,27 @@ void CharacterAI::ResumeFromAction() {
 
 void CharacterAI::Idle() { movementAction = ACTION(Wait); }
 
+namespace {
+constexpr float kActionReach = 1;  // metres from the point at which a sent member acts
+}  // namespace
+
+void CharacterAI::MakeAction(Object* target, const std::string& message) {
+    actionObj = target;
+    actionName = message;
+    if (navAgent && navAgent->enabled() && target) {
+        navAgent->Resume();
+        navAgent->SetDestination(target->position());
+    }
+    movementAction = ACTION(GoToAction);
+}
+
+void CharacterAI::GoToAction() {
+    if (!actionObj) return Idle();
+    if (glm::distance(object().position(), actionObj->position()) > kActionReach) return;
+    Idle();
+    actionObj->SendMessage(actionName, Value(&object()));
+}
+
 void CharacterAI::TakeAWalk() { movementAction = ACTION(Wait); }
 
 void CharacterAI::SearchForEnemies() {}

@@ -93,6 +93,11 @@ public:
     virtual void DisableAI();
     virtual void DeathMode();
     virtual void SetSpeed(float val);
+    /// Walks to `target` and, within reach, sends it `message` with the
+    /// member's object (an action point's "QuickAction" or "LongAction").
+    virtual void MakeAction(Object* target, const std::string& message);
+    /// The movement step of MakeAction.
+    virtual void GoToAction();
     virtual void PlayerNeedHelp();
 
 private:

@@ -35,6 +35,8 @@ constexpr float kPushImpulse = 20;
 constexpr float kExternalFollowRate = 5;     // per second
 constexpr float kGrenadeUnlockShare = 0.8f;  // of the throw clip
 constexpr float kPickUpSettleSeconds = 0.3f;
+constexpr float kCarrySpeed = 3;  // metres per second while holding an object
+constexpr const char* kPickUpClip = "RickPickUp";
 
 // A long action or camera move still running when a scene goes would run on
 // in the next one, on destroyed objects.
@@ -369,6 +371,48 @@ void PlayerStateMachine::StopExternalPositionChange() {
     externalTransform.Reset();
 }
 
+void PlayerStateMachine::CancelPendingEnd() { CancelCalls(ACTION(SendToEndAction)); }
+
+void PlayerStateMachine::BeginExternalAction(ClipPtr ani, float time, std::optional<float> fadeTime, Object* caller,
+                                             bool hideWeapon) {
+    if (charAI) charAI->StopDuringAction();
+    LockState();
+    SetMotorControl(false);
+    ShowCurrentWeapon(!hideWeapon);
+    if (aniCont) {
+        if (fadeTime)
+            aniCont->AnimateAction(ani, *fadeTime);
+        else
+            aniCont->AnimateAction(ani);
+    }
+    externalCaller = caller;
+    CancelPendingEnd();
+    CallAfter(time, ACTION(SendToEndAction));
+}
+
+void PlayerStateMachine::ExternalAction(ClipPtr ani, float time, float fadeTime, Object* caller, bool hideWeapon) {
+    if (!lockedState) BeginExternalAction(std::move(ani), time, fadeTime, caller, hideWeapon);
+}
+
+void PlayerStateMachine::ExternalAction(ClipPtr ani, float time, Object* caller, bool hideWeapon) {
+    if (!lockedState) BeginExternalAction(std::move(ani), time, std::nullopt, caller, hideWeapon);
+}
+
+void PlayerStateMachine::ExternalActionForced(ClipPtr ani, float time, float fadeTime, Object* caller,
+                                              bool hideWeapon) {
+    BeginExternalAction(std::move(ani), time, fadeTime, caller, hideWeapon);
+}
+
+void PlayerStateMachine::ExternalActionForced(ClipPtr ani, float time, Object* caller, bool hideWeapon) {
+    BeginExternalAction(std::move(ani), time, std::nullopt, caller, hideWeapon);
+}
+
+void PlayerStateMachine::SendToEndAction() {
+    if (!externalCaller) return;
+    externalCaller->SendMessage("EndAction");
+    UnlockState();
+}
+
 void PlayerStateMachine::EndExternalAction(bool hideWeapon) {
     if (charAI) charAI->ResumeFromAction();
     // Every caller passes true, which shows the weapon again.
@@ -378,8 +422,82 @@ void PlayerStateMachine::EndExternalAction(bool hideWeapon) {
     UnlockState();
 }
 
+void PlayerStateMachine::StartLongAction(ClipPtr aniclip, float actionTime, Object* caller, bool hideWeapon,
+                                         bool lockState) {
+    if (lockedState) return;
+    if (lockState) LockState();
+    if (controlledByPlayer) SetMotorControl(false);
+    ShowCurrentWeapon(!hideWeapon);
+    if (aniCont) aniCont->AnimateAction(aniclip);
+    actionAni = std::move(aniclip);
+    externalCaller = caller;
+    CancelPendingEnd();
+    actionTimer.Reset();
+    newActionTime = actionTime;
+    semiLockedState = true;
+    currentAction = ACTION(MakingLongAction);
+}
+
+void PlayerStateMachine::StartLongAction(ClipPtr aniclip, float actionTime, Object* caller, bool hideWeapon) {
+    StartLongAction(std::move(aniclip), actionTime, caller, hideWeapon, false);
+}
+
+void PlayerStateMachine::MakingLongAction() {
+    if (actionTimer.Seconds() > newActionTime) CancelLongAction();
+}
+
+// An action point may cancel a quick or refused action, which left no clip
+// or no caller behind: the step of whichever is empty is skipped.
+void PlayerStateMachine::CancelLongAction() {
+    if (aniCont && actionAni) aniCont->StopActionAnimation(actionAni);
+    if (controlledByPlayer) SetMotorControl(true);
+    ShowCurrentWeapon(true);
+    semiLockedState = false;
+    currentAction = WaitAction();
+    if (externalCaller) externalCaller->SendMessage("EndAction");
+}
+
+void PlayerStateMachine::StartPickObject(ClipPtr aniclip) {
+    ShowCurrentWeapon(false);
+    LockState();
+    SetMotorControl(false);
+    float length = aniclip ? aniclip->length : 0;
+    if (aniCont) aniCont->SetPickUpAnimation(std::move(aniclip));
+    CallAfter(length, ACTION(HoldObject));
+    SetSpeed(kCarrySpeed);
+    semiLockedState = true;
+}
+
+// Still locked: the member walks, but actions, aiming, fire, reload and
+// weapon switching stay refused while it carries the object.
+void PlayerStateMachine::HoldObject() {
+    SetMotorControl(true);
+    if (aniCont) aniCont->SetOnlyHoldAnimation();
+}
+
+void PlayerStateMachine::StartPutDownObject(ClipPtr aniclip) {
+    SetSpeed(maxRunSpeed);
+    LockState();
+    SetMotorControl(false);
+    CallAfter(aniclip ? aniclip->length : 0, ACTION(ReleaseObject));
+    if (aniCont) aniCont->PutDownAnimation(std::move(aniclip));
+}
+
+void PlayerStateMachine::ReleaseObject() {
+    ShowCurrentWeapon(true);
+    if (aniCont) aniCont->BlendOutHoldAnimation();
+    SetMotorControl(true);
+    UnlockState();
+    semiLockedState = false;
+}
+
+// The motor would otherwise keep its last wanted direction and run on
+// unsteered through a door camera or cutscene.
 void PlayerStateMachine::DisablePlayerAndCameraControl() {
-    if (motion) motion->SetEnabled(false);
+    if (motion) {
+        motion->SetEnabled(false);
+        if (CharacterMotor* controlled = motion->motor.Get()) controlled->inputMoveDirection = Vec3(0);
+    }
 }
 
 void PlayerStateMachine::EnablePlayerAndCameraControl() {
@@ -389,24 +507,37 @@ void PlayerStateMachine::EnablePlayerAndCameraControl() {
 Routine PlayerStateMachine::ActionState() {
     if (!weaponCont) co_return;
     Ref<WeaponController> weapons = weaponCont;
-    if (lockedState || aimed) co_return;
-    if (weapons->action == ACTION_OF(weapons, AddWeapon)) {
+    if (lockedState || aimed) {
+        if (!weapons->allowSearching && weapons->action == ACTION_OF(weapons, UseAction)) {
+            Action use = weapons->action;
+            use();
+        }
+        co_return;
+    }
+    auto isPickUp = [&] {
+        return weapons->action == ACTION_OF(weapons, AddWeapon) || weapons->action == ACTION_OF(weapons, ReplaceWeapon);
+    };
+    if (isPickUp()) {
         LockState();
         SetMotorControl(false);
         if (aniCont) aniCont->AnimatePickUp();
-        co_await Seconds(aniCont ? aniCont->ClipLength("RickPickUp") : 0);
+        co_await Seconds(aniCont ? aniCont->ClipLength(kPickUpClip) : 0);
         if (!weapons) co_return;
-        Action take = weapons->action;
-        take();
+        // The search may have moved on during the clip; a grenade aim now
+        // would leave the gun hidden with nothing to release.
+        if (isPickUp()) {
+            Action take = weapons->action;
+            take();
+        }
         if (aniCont) aniCont->EndPickUp();
         co_await Seconds(kPickUpSettleSeconds);
         UnlockState();
         if (!(damage && damage->dead)) SetMotorControl(true);
         co_return;
     }
-    if (weapons->action == ACTION_OF(weapons, AimGrenade)) {
-        Action aim = weapons->action;
-        aim();
+    if (weapons->action == ACTION_OF(weapons, UseAction) || weapons->action == ACTION_OF(weapons, AimGrenade)) {
+        Action run = weapons->action;
+        run();
     }
 }
 

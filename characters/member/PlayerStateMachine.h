@@ -8,6 +8,8 @@
 #include "level/common/Game.h"
 #include "level/common/Timer.h"
 
+#include <optional>
+
 namespace eng {
 class CharacterController;
 class CharacterMotor;
@@ -128,7 +130,24 @@ public:
     virtual void RotatingOvetTime();
     /// The action button's routine.
     virtual Routine ActionState();
+    /// Plays one clip for `time` seconds, then answers `caller` with "EndAction".
+    /// Refused while locked; the forced forms are not.
+    virtual void ExternalAction(ClipPtr ani, float time, float fadeTime, Object* caller, bool hideWeapon);
+    virtual void ExternalAction(ClipPtr ani, float time, Object* caller, bool hideWeapon);
+    virtual void ExternalActionForced(ClipPtr ani, float time, float fadeTime, Object* caller, bool hideWeapon);
+    virtual void ExternalActionForced(ClipPtr ani, float time, Object* caller, bool hideWeapon);
+    virtual void SendToEndAction();
     virtual void EndExternalAction(bool hideWeapon);
+    /// A timed action under the caller's progress bar; one for the whole team.
+    virtual void StartLongAction(ClipPtr aniclip, float actionTime, Object* caller, bool hideWeapon, bool lockState);
+    virtual void StartLongAction(ClipPtr aniclip, float actionTime, Object* caller, bool hideWeapon);
+    virtual void MakingLongAction();
+    virtual void CancelLongAction();
+    // ---- carrying an object (scene data calls these)
+    virtual void StartPickObject(ClipPtr aniclip);
+    virtual void HoldObject();
+    virtual void StartPutDownObject(ClipPtr aniclip);
+    virtual void ReleaseObject();
     virtual void PlaceRelativeExternal(Object* external, bool position, bool rotation);
     virtual void ExternalPositionChange();
     virtual void StopExternalPositionChange();
@@ -145,6 +164,9 @@ public:
 
 private:
     void StartStab(bool fromFront);
+    void BeginExternalAction(ClipPtr ani, float time, std::optional<float> fadeTime, Object* caller, bool hideWeapon);
+    /// Drops the pending end of an earlier scripted action, so it cannot end this one.
+    void CancelPendingEnd();
     void SetMotorControl(bool on);
     /// Shows or hides the object of the weapon in hand.
     void ShowCurrentWeapon(bool show);

@@ -96,7 +96,7 @@ void WeaponController::OnCreate() {
 }
 
 void WeaponController::OnFrame() {
-    // The item search of the action button is not built yet.
+    if (state && !state->aimed && allowSearching) Search();
     if (stepTimer.Seconds() > kStepCheckSeconds) StepLoud();
     if (updateHp) UpdateHealthpack();
 }

@@ -105,6 +105,18 @@ public:
     virtual bool CheckForDuplicates(Object* sample);
     virtual Object* GetFreeBackholder();
 
+    // ---- item search and the action button
+    /// Finds the nearest item at the feet: takes ammunition and grenades,
+    /// arms the button for guns and action points.
+    virtual void Search();
+    /// Sends "StartAction" with the member's root to the action point found.
+    virtual void UseAction();
+    /// Swaps the gun in hand for the one found on the ground.
+    virtual void ReplaceWeapon();
+    /// Stops the search with the button fixed on one object.
+    virtual void LockSearchAt(Object* settedTransform);
+    virtual void UnlockSearch();
+
     // ---- pools
     virtual void AddMm42(int number);
     virtual void AddShells(int number);
@@ -142,6 +154,10 @@ private:
     void LogPickUp(const std::string& text);
     void TriggerModeTest();
     void SetCrossColour(Color colour);
+    void ShowMessage(const std::string& text);
+    void HideMessage();
+    /// The button armed by a gun on the ground: take, swap or nothing.
+    void OfferWeapon(Object* gun);
 };
 
 }  // namespace game

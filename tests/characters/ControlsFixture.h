@@ -63,9 +63,11 @@ protected:
     void CopyShipped(const std::string& path) { WriteResource(path, Shipped(path)); }
 
     /// Loads the scene and runs its start steps (one frame).
-    void LoadLevel() {
-        WriteResource("Scenes/Controls.yaml", kScene);
-        ASSERT_TRUE(world().LoadSceneNow("Controls"));
+    void LoadLevel() { LoadScene("Controls", kScene); }
+    /// As LoadLevel, with a scene of the caller's that keeps kScene's "_global".
+    void LoadScene(const std::string& name, const std::string& text) {
+        WriteResource("Scenes/" + name + ".yaml", text);
+        ASSERT_TRUE(world().LoadSceneNow(name));
         Frames(1, kFrame);
         pad = eng::FindObjectOfType<game::VantarGamepad>();
         ASSERT_NE(pad, nullptr);

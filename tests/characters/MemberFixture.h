@@ -42,12 +42,13 @@ protected:
         std::filesystem::remove_all(root_);
     }
 
-    /// A scene with the motion input on "_global", the player on a floor and
-    /// whatever `extra` adds.
-    bool LoadRange(const std::string& extra = "") {
+    /// A scene with the motion input (and whatever `global` adds) on "_global",
+    /// the player on a floor and whatever `extra` adds.
+    bool LoadRange(const std::string& extra = "", const std::string& global = "") {
         std::string text = R"(
 - name: _global
   MotorMotionInput: {cameraPosition: [0.3, 1.5, 0]}
+)" + global + R"(
 - name: Floor
   layer: Level
   position: [0, -0.25, 0]

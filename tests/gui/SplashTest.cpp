@@ -1,5 +1,7 @@
 // The loading canvas: the fade-out as a scene starts and the fade-in before
 // the next one, with the pause held back during both.
+#include "engine/graphics/Texture.h"
+#include "engine/ui/Image.h"
 #include "level/runtime/LevelControl.h"
 #include "tests/gui/GuiFixture.h"
 
@@ -41,6 +43,44 @@ TEST_F(SplashTest, NextLevelSplashFadesInOverOneSecondAndStaysUp) {
     GameSeconds(0.55f);
     EXPECT_TRUE(LevelControl::allowPause);
     EXPECT_TRUE(Active("/LoadScreenCanvas/Black"));
+    EXPECT_GT(Alpha(), 0.95f);
+}
+
+TEST_F(SplashTest, TheMenuSplashLeavesThePauseAndTheRestartKeepsThePicture) {
+    CopyShipped("Textures/Splashes/Range.png", "Textures/Splashes/Next.png");
+    LoadLevel();
+    Image* picture = ImageAt("/LoadScreenCanvas/Black/Splash");
+    EXPECT_EQ(picture->sprite, nullptr);  // released when the fade-out ended
+
+    LevelControl::allowPause = true;
+    SplashScreen::ShowNextLevelSplashMenu("Next");
+    EXPECT_TRUE(LevelControl::allowPause);
+    ASSERT_NE(picture->sprite, nullptr);
+    EXPECT_EQ(picture->sprite, SplashScreen::LoadLevelSprite("Next"));
+    auto shown = picture->sprite;
+
+    GameSeconds(0.5f);
+    // A restart during the fade starts it anew over the same picture.
+    At("/LoadScreenCanvas")->GetComponent<SplashScreen>()->ShowRestartSplash();
+    EXPECT_FALSE(LevelControl::allowPause);
+    world().Frame(0.02f);
+    EXPECT_LT(Alpha(), 0.05f);
+    EXPECT_EQ(picture->sprite, shown);
+}
+
+TEST_F(SplashTest, TheLevelChangeLoadsWhenTheFadeInEndsAndTheNextSceneShowsTheSamePicture) {
+    CopyShipped("Textures/Splashes/Range.png", "Textures/Splashes/Next.png");
+    LoadLevel();
+    WriteResource("Scenes/Next.yaml", std::string(kScene));
+    gui->LoadNextLevel("Next");
+    auto fadedIn = ImageAt("/LoadScreenCanvas/Black/Splash")->sprite;
+    ASSERT_NE(fadedIn, nullptr);
+    GameSeconds(SplashScreen::kFadeInSeconds - 0.05f);
+    EXPECT_EQ(world().activeSceneName(), "Level");
+    GameSeconds(0.1f);
+    ASSERT_EQ(world().activeSceneName(), "Next");
+    EXPECT_EQ(ImageAt("/LoadScreenCanvas/Black/Splash")->sprite, fadedIn);
+    EXPECT_FALSE(LevelControl::allowPause);
     EXPECT_GT(Alpha(), 0.95f);
 }
 

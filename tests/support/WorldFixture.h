@@ -56,6 +56,9 @@ protected:
         return false;
     }
 
+    /// The test's private resource folder.
+    const std::filesystem::path& resourceRoot() const { return root_; }
+
     std::vector<std::string> errors;
     bool expectErrors = false;
 
