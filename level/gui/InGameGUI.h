@@ -284,6 +284,16 @@ public:
     virtual void ShowSubtitlesPanel(const std::string& speakerName, const std::string& content, float duration,
                                     std::shared_ptr<Sprite> icon);
     virtual void HideSubtitles();
+    // --- The message list of the pause menu's SMS page, newest on top.
+    virtual void AddMissionNote(const std::string& code);
+    /// A note text of the SMS table messageSet; empty for the default table.
+    virtual void AddMissionNote(const std::string& code, const std::string& messageSet);
+    /// note: the entry shows the note icon in place of the template's picture.
+    virtual void AddNewSMS(const std::string& code, bool note);
+    virtual void AddNewMMS(const std::string& code, std::shared_ptr<Sprite> pic);
+    /// The first note or SMS of that code from the top; a picture message ends the search.
+    virtual void RemoveObjectiveByCode(const std::string& code);
+    virtual void RemoveAllMessages();
     virtual void AddObjectivePointer(const std::string& pName, Object* target);
     /// The pointers left; 0 when none has that name.
     virtual int RemoveObjectivePointer(const std::string& pName);
@@ -312,6 +322,7 @@ private:
                     Object* target);
     int RemovePointer(std::vector<Ref<ObjectiveScreenPointer>>& list, const std::string& pName);
     void CleanPointers(std::vector<Ref<ObjectiveScreenPointer>>& list);
+    void AnnounceMessage(Object& entry, const std::string& logLine);
     Object* FindUnderGlobal(const char* path) const;
     Object* global_ = nullptr;
 };

@@ -122,12 +122,6 @@ void LevelControl::RevealCurrentSector() { ShowModule(currentSector); }
 
 void LevelControl::RevealSector(int sectorId) { ShowModule(sectorId); }
 
-void LevelControl::DestroyAllEnemies() {
-    for (auto& enemy : enemiesOnSector)
-        if (enemy) World::Get().Destroy(enemy.Get());
-    enemiesOnSector.clear();
-}
-
 void LevelControl::TurnObjectiveMode(bool val) {
     InGameGUI* gui = gameGui.get().Get();
     LevelControl* control = gui ? gui->levelControl.Get() : nullptr;

@@ -28,6 +28,7 @@ class InGameGUI;
 class MusicPlayer;
 class DoorLocker;
 class EnemySpawner;
+class ProtoEnemy;
 struct TeamMember;
 struct TeamAmmo;
 
@@ -129,7 +130,25 @@ public:
     virtual void LoadTeamParameters();
     virtual void RevealCurrentSector();
     virtual void RevealSector(int sectorId);
+    // --- The enemy pool: enemies made at run time wait here after their
+    // death and are moved and revived before new ones are made.
+    /// The spawner's enemy with the multipliers (1, 1), added to the pool.
+    virtual Object* GenerateEnemyAtRuntime(EnemySpawner* spawner);
+    /// mult goes to the enemy as "ApplyMultiplyers"; arena bots answer it.
+    virtual Object* GenerateEnemyAtRuntime(EnemySpawner* spawner, Vec2 mult);
+    /// One enemy at each spawner, in spawner order: the dead of the pool
+    /// first, then the living in pool order, then new ones.
+    virtual std::vector<Ref<ProtoEnemy>> ManualPlaceEnemies(const std::vector<Ref<EnemySpawner>>& spawners);
     virtual void DestroyAllEnemies();
+    /// Takes the pool away: the dead at once, the living quietly 30 s later.
+    virtual void DestroyAllInactiveEnemies();
+    /// Leaves the pool's enemies in the current sector's module and forgets them.
+    virtual void CleanEnemyArray();
+    /// New enemies at each spawner when the pool is empty; otherwise the
+    /// pool is placed there as ManualPlaceEnemies does, with the multipliers.
+    virtual void GenerateEnemiesForArena(const std::vector<Ref<EnemySpawner>>& spawners, Vec2 mult);
+    /// One more dead enemy waits in the pool.
+    static void SetToRespawnLine();
     virtual bool IsVisibleByCamera(const Camera& camera, const Object& object);
     /// Hands control to the next selectable member; the slot now controlled.
     virtual int SwitchToNextPlayer();

@@ -9,6 +9,7 @@ COMPONENT(DoorLocker, Component) {
     FIELD(lockAtStart);
     FIELD(locked);
     MESSAGE(SetObstacleActive);
+    MESSAGE(SearchAndLock);
 }
 
 void DoorLocker::OnCreate() { obstacle = GetComponent<NavMeshObstacle>(); }
@@ -16,5 +17,7 @@ void DoorLocker::OnCreate() { obstacle = GetComponent<NavMeshObstacle>(); }
 void DoorLocker::SetObstacleActive(bool val) {
     if (obstacle) obstacle->SetEnabled(val);
 }
+
+void DoorLocker::SearchAndLock(bool lockStatus) { locked = lockStatus; }
 
 }  // namespace game

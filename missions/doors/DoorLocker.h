@@ -21,6 +21,8 @@ public:
     void OnCreate() override;
     /// Switches the navigation obstacle on or off.
     virtual void SetObstacleActive(bool val);
+    /// Locks or unlocks the doors around it; so far it keeps the state only.
+    virtual void SearchAndLock(bool lockStatus);
 };
 
 }  // namespace game

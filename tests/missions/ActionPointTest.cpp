@@ -52,12 +52,12 @@ protected:
         ActionTest::SetUp();
         RecordingLink::heard.clear();
     }
-    void Load(const std::string& pointFields = "") {
+    void Load(const std::string& pointFields = "", const std::string& extra = "") {
         std::string points = kPoints;
         if (!pointFields.empty())
             points.replace(points.find("activateMissionTrigger: /Chain}"), 31,
                            "activateMissionTrigger: /Chain, " + pointFields + "}");
-        LoadPlayground(points);
+        LoadPlayground(points + extra);
         point = world().Find("Console")->GetComponent<UniversalActionTrigger>();
         ASSERT_NE(point, nullptr);
     }
@@ -179,6 +179,24 @@ TEST_F(ActionPointTest, WithoutAnActionObjectTheChainStillRuns) {
     PressUse();
     Seconds(point->actionAnimation->length + 0.1f);
     EXPECT_EQ(RecordingLink::heard, (std::vector<std::string>{"Chain.MakeAction"}));
+}
+
+// A member sent by scene data walks up under its AI and acts whatever
+// playerId says; while its state is locked it asks again each step.
+TEST_F(ActionPointTest, ASentMemberActsOnceItsStateIsFree) {
+    Load("playerId: 2, team: [/Bot]",
+         "- name: Bot\n  template: Prefabs/Characters/BotPrefab\n  position: [0.5, 0, 1.2]\n");
+    auto* bot = world().Find("Bot")->GetComponent<PlayerStateMachine>();
+    bot->LockState();
+    point->BotQuickAction(0);
+    Frames(5, kFrame);
+    EXPECT_FALSE(point->actionStarted) << "a locked member is refused";
+    bot->UnlockState();
+    Frames(2, kFrame);
+    EXPECT_TRUE(point->actionStarted) << "it asked again";
+    EXPECT_EQ(point->state.Get(), bot);
+    Seconds(point->actionAnimation->length + 0.1f);
+    EXPECT_EQ(RecordingLink::heard, (std::vector<std::string>{"Receiver.MakeAction", "Chain.MakeAction"}));
 }
 
 }  // namespace
