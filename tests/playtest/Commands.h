@@ -16,5 +16,18 @@ struct RouteOptions {
     std::string shotsDir;
 };
 int RunRoute(const RouteOptions& options);
+struct MonkeyOptions {
+    std::string scene;
+    std::string objective;  // the shelter's chosen objective, set before the scene loads
+    float seconds = 20;     // game seconds
+    DriverOptions driver;
+};
+int RunMonkey(const MonkeyOptions& options);
+struct BenchOptions {
+    int enemies = 20;
+    int frames = 600;  // measured, after the warm-up
+    DriverOptions driver;
+};
+int RunBench(const BenchOptions& options);
 
 }  // namespace playtest

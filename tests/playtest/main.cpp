@@ -27,10 +27,29 @@ int main(int argc, char** argv) {
     route->add_option("--shots", routeOptions.shotsDir, "folder for the route's screenshots (draws for real)");
     route->add_option("--resources", routeOptions.driver.resources, "resource folder")->check(CLI::ExistingDirectory);
 
+    auto* monkey = app.add_subcommand("monkey", "random input on every device, checking the world after each frame");
+    playtest::MonkeyOptions monkeyOptions;
+    monkey->add_option("scene", monkeyOptions.scene, "scene to play")->required();
+    monkey->add_option("--objective", monkeyOptions.objective, "objective code chosen before the scene loads");
+    monkey->add_option("--seed", monkeyOptions.driver.seed, "random seed")->required();
+    monkey->add_option("--seconds", monkeyOptions.seconds, "game seconds to play")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    monkey->add_option("--resources", monkeyOptions.driver.resources, "resource folder")->check(CLI::ExistingDirectory);
+
+    auto* bench = app.add_subcommand("bench", "time the frames of a steady fight on the Range; prints JSON");
+    playtest::BenchOptions benchOptions;
+    bench->add_option("--enemies", benchOptions.enemies, "live gunmen")->check(CLI::Range(0, 500));
+    bench->add_option("--frames", benchOptions.frames, "frames measured after the warm-up")
+        ->check(CLI::Range(1, 100000));
+    bench->add_flag("--render", benchOptions.driver.render, "draw in a real window as well");
+
     CLI11_PARSE(app, argc, argv);
 
     if (components->parsed()) return playtest::ListComponents();
     if (check->parsed()) return playtest::CheckContent(checkResources, unused);
+    if (monkey->parsed()) return playtest::RunMonkey(monkeyOptions);
+    if (bench->parsed()) return playtest::RunBench(benchOptions);
     if (route->parsed()) {
         routeOptions.input = input == "gamepad" ? playtest::InputKind::Gamepad
                              : input == "touch" ? playtest::InputKind::Touch
