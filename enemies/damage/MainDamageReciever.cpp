@@ -120,7 +120,7 @@ void MainDamageReciever::BloodyKillBonus() { SendMessage("BloodyKill"); }
 
 void MainDamageReciever::SetToRespawn() {
     if (wasBornInEditor) return;
-    LevelControl::enemiesWaitingForRespawn = LevelControl::enemiesWaitingForRespawn.get() + 1;
+    LevelControl::SetToRespawnLine();
     if (proto) proto->readyToRespawn = true;
 }
 
