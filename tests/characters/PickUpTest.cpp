@@ -80,7 +80,7 @@ TEST_F(PickUpTest, WithFullSlotsTheGunInHandIsSwappedAndACopyOfItLeftBehind) {
     weapons->SelectWeapon(2);
     Frames(2, kFrame);
     ASSERT_TRUE(Is("ReplaceWeapon"));
-    Object* given = weapons->weapons[2].Get();
+    Ref<Object> given = weapons->weapons[2].Get();  // destroyed when given away
 
     PressUse();
     WaitForPickUp();
@@ -91,7 +91,7 @@ TEST_F(PickUpTest, WithFullSlotsTheGunInHandIsSwappedAndACopyOfItLeftBehind) {
     EXPECT_FALSE(given && given->activeSelf()) << "the gun given away is gone";
     Object* copy = world().Find("ScrapSmg");
     ASSERT_NE(copy, nullptr);
-    EXPECT_NE(copy, given);
+    EXPECT_NE(copy, given.Get());
     EXPECT_LT(glm::distance(copy->position(), ground), 0.01f);
     EXPECT_EQ(copy->GetComponent<ProtoWeapon>()->bulletsToPickUp, 0) << "the copy gives no ammunition";
 }
