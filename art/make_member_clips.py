@@ -77,8 +77,8 @@ def keyed_clips(joints, table, base=keyed.STAND):
 
 
 def clips(joints):
-    shots = [_clip(name, spec[1], lambda t, n=name: weapon_moves.shot_pose(joints, n, t), {"wrap": "once"})
-             for name, spec in weapon_moves.SHOTS.items()]
+    shots = [_clip(name, shot[1], lambda t, n=name: weapon_moves.shot_pose(joints, n, t), {"wrap": "once"})
+             for name, shot in weapon_moves.SHOTS.items()]
     return (keyed_clips(joints, member_moves.CLIPS) + keyed_clips(joints, stabs.MEMBER_CLIPS) + shots
             + keyed_clips(joints, weapon_moves.KEYED, gunman.BASE) + [
         _loop("RickDefaultStay", 3.0, lambda t: gait.pose_idle(joints, t)),

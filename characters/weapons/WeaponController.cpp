@@ -134,16 +134,16 @@ void WeaponController::ForceStart() {
     handTransform = object().Find(kSecondRigHandPath);
 }
 
-void WeaponController::AddSpecial(Object* spec, int slot) {
-    if (!spec || slot < 0 || slot >= static_cast<int>(weapons.size())) return;
-    spec->SetParent(handTransform.Get());
-    if (ProtoWeapon* weapon = WeaponOf(spec)) {
+void WeaponController::AddSpecial(Object* special, int slot) {
+    if (!special || slot < 0 || slot >= static_cast<int>(weapons.size())) return;
+    special->SetParent(handTransform.Get());
+    if (ProtoWeapon* weapon = WeaponOf(special)) {
         weapon->weaponController = this;
         weapon->Setup();
     }
     // A gun put into a free carried slot takes one of the free places.
     if (slot > kDefaultSlot && !weapons[slot]) emptySlots--;
-    weapons[slot] = spec;
+    weapons[slot] = special;
     SelectWeapon(slot);
 }
 

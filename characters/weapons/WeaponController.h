@@ -96,7 +96,7 @@ public:
     // ---- slots
     virtual void SpecialStart();
     virtual void ForceStart();
-    virtual void AddSpecial(Object* spec, int slot);
+    virtual void AddSpecial(Object* special, int slot);
     virtual void LoadWeapon(Object* wep);
     virtual void AddWeapon();
     virtual void SetBoughtWeapon(Object* wep, int slot);
