@@ -8,7 +8,9 @@
 #include "enemies/gunmen/ShieldMan.h"
 #include "engine/animation/Animation.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
 #include "level/runtime/EnemySpawner.h"
@@ -25,12 +27,15 @@ struct Kind {
     const char* name;
     firstGen gen;
     bool melee;
+    const char* body;  // the model's material, less its tier
 };
 
 const Kind kKinds[] = {
-    {"BeatGuy", firstGen::BeatGuy, true},           {"Bulldozer", firstGen::Bulldozer, true},
-    {"CrushGuy", firstGen::CrushGuy, true},         {"MachinegunMan", firstGen::MachinegunMan, false},
-    {"ShieldMan", firstGen::ShieldMan, false},
+    {"BeatGuy", firstGen::BeatGuy, true, "Brawler"},
+    {"Bulldozer", firstGen::Bulldozer, true, "Bulldozer"},
+    {"CrushGuy", firstGen::CrushGuy, true, "Crusher"},
+    {"MachinegunMan", firstGen::MachinegunMan, false, "MachineGunner"},
+    {"ShieldMan", firstGen::ShieldMan, false, "ShieldBearer"},
 };
 
 bool HasBlowEvent(const ClipPtr& clip) {
@@ -65,6 +70,11 @@ TEST_P(Variants, EveryTierIsALivingVariantOnItsLayersWithItsClips) {
             }
         EXPECT_EQ(parts, 11);
         EXPECT_FLOAT_EQ(bot->mainDamageRec->health, bot->mainDamageRec->defaultHealth);
+        // Each tier wears its own body and paint, not its base template's.
+        auto* body = root.Find("Body")->GetComponent<SkinnedMeshRenderer>();
+        ASSERT_NE(body->sharedMesh(), nullptr);
+        ASSERT_EQ(body->materials.size(), 1u);
+        EXPECT_EQ(body->materials[0]->name, body->model + "/" + kind.body + tier);
         if (auto* brawler = dynamic_cast<BeatGuy*>(bot)) {
             EXPECT_EQ(bot->weaponScript.Get(), nullptr);
             ASSERT_FALSE(brawler->attackAnimations.empty());
