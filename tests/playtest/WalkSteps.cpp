@@ -44,6 +44,8 @@ constexpr float kDefaultFightSeconds = 30;
 /// The walk is done this close to its goal, along the ground: an action
 /// point's volume reaches 0.6 m from a member's feet.
 constexpr float kArriveMetres = 0.3f;
+/// ...and at its height: a catwalk stands over the floor.
+constexpr float kArriveHeight = 0.8f;
 /// A path corner counts as passed this close.
 constexpr float kCornerMetres = 0.5f;
 /// Forward is held only while the view points this near the way, degrees;
@@ -309,7 +311,7 @@ void Walk(const RouteLine& line, RouteContext& context) {
         eng::Object* camera = CameraObject();
         if (!member || !camera) break;
         const Vec3 at = member->position();
-        if (Ground(at, *goal) < kArriveMetres) return;
+        if (Ground(at, *goal) < kArriveMetres && std::abs(at.y - goal->y) < kArriveHeight) return;
         while (corner + 1 < path.corners.size() && Ground(at, path.corners[corner]) < kCornerMetres) ++corner;
         const Vec3 next = corner + 1 < path.corners.size() ? path.corners[corner] : *goal;
         const float error = Wrap(Yaw(next - at) - Yaw(camera->forward()));
