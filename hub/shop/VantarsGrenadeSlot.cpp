@@ -45,7 +45,8 @@ void VantarsGrenadeSlot::SetGrenade(int grenadeId, int amount) {
     if (amountPanel) amountPanel->SetActive(true);
     if (amountText) amountText->SetText(std::to_string(amount));
     auto fields = shop::LineFields(shop::Lines(shop::kGrenadeTable), grenadeId);
-    if (label) label->SetText(table::CellAt(fields, shop::kGrenadeName));
+    // Translated like the list entry, so the slot shows no bare name code.
+    if (label) label->SetText(GetTranslate::ByCode(table::CellAt(fields, shop::kGrenadeName)));
     if (grenadePic) grenadePic->sprite = shop::LoadSprite(table::CellAt(fields, shop::kGrenadeIcon));
     currentGrenadeId = grenadeId;
 }

@@ -32,7 +32,8 @@ COMPONENT(VantarsWeaponItem, Component) {
 }
 
 namespace {
-constexpr const char* kOpened = "OPENED";  // shown as it stands
+// Translated like the skin list's "OPENED", so that no list shows a bare code.
+constexpr const char* kOpened = "OPENED";
 constexpr Color kTooLowColor{1, 0, 0, 1};
 }  // namespace
 
@@ -49,7 +50,7 @@ void VantarsWeaponItem::SetWeapon(const std::string& newName, int id, std::share
     const VantarsShelterMenu* menu = shelterMenu.Get();
     const int slot = menu ? menu->weaponScreen.currentWeaponSlot : 0;
     const bool opened = weaponPrice == 0 || CharInfo::WeaponIsUnlocked(id, slot, charId);
-    if (price) price->SetText(opened ? std::string(kOpened) : std::to_string(weaponPrice));
+    if (price) price->SetText(opened ? GetTranslate::ByCode(kOpened) : std::to_string(weaponPrice));
     if (lvlText) lvlText->SetText(std::to_string(weaponLvl));
     lvlInt = weaponLvl;
     if (lvlPic && CharInfo::GetGlobalLevel(charId) < weaponLvl) lvlPic->color = kTooLowColor;

@@ -10,6 +10,7 @@
 #include "hub/terminal/VantarsShelterMenu.h"
 #include "level/common/Table.h"
 #include "level/progress/CharInfo.h"
+#include "level/text/GetTranslate.h"
 
 namespace game {
 
@@ -24,8 +25,10 @@ COMPONENT(VantarsCharacterAdd, Component) {
 }
 
 namespace {
+// Both shown translated, as every text a player reads: the panel would
+// otherwise show a bare name code, and English in every language.
 constexpr const char* kClosed = "Closed";
-}
+}  // namespace
 
 void VantarsCharacterAdd::OnCreate() {
     shop::BindTap(*this, butt, &VantarsCharacterAdd::AddCharacter);
@@ -35,14 +38,14 @@ void VantarsCharacterAdd::OnCreate() {
 void VantarsCharacterAdd::SetCharacter(int charId) {
     if (!CharInfo::IsCharacterOpened(charId)) {
         slotIsEmpty = true;
-        if (label) label->SetText(kClosed);
+        if (label) label->SetText(GetTranslate::ByCode(kClosed));
         return;
     }
     slotIsEmpty = false;
     characterId = charId;
     auto fields = shop::LineFields(shop::Lines(shop::kCharacterTable), charId);
     if (characterPic) characterPic->sprite = shop::LoadSprite(table::CellAt(fields, shop::kCharAddPicture));
-    if (label) label->SetText(table::CellAt(fields, shop::kCharName));
+    if (label) label->SetText(GetTranslate::ByCode(table::CellAt(fields, shop::kCharName)));
 }
 
 void VantarsCharacterAdd::AddCharacter() {
