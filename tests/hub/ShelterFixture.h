@@ -6,6 +6,7 @@
 #include "engine/input/AxisConfig.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/ClassWide.h"
 #include "engine/scene/Reflection.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
@@ -95,8 +96,7 @@ protected:
     void Restart() {
         world().Reset();
         eng::Settings::Close();
-        game::VantarsShelterMenu::ForgetRun();
-        game::Purchase::initialized = false;
+        eng::ClassWideState::ResetAll();
         eng::Resources::ClearCache();
         OpenSave();
     }
