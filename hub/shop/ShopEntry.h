@@ -9,6 +9,8 @@
 #include "level/common/Game.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace game::shop {
 
@@ -32,6 +34,21 @@ void HighlightAlone(W& widget) {
             if (auto* entry = sibling->template GetComponent<W>())
                 if (Image* frame = entry->frame.Get()) frame->SetEnabled(false);
     if (Image* own = widget.frame.Get()) own->SetEnabled(true);
+}
+
+/// Moves the entries of a list into the order of the names given: the entry
+/// whose name (as nameOf reads it) is names[k] goes to sibling position k.
+template <class W, class NameOf>
+void ArrangeInOrder(Object& list, const std::vector<std::string>& names, NameOf nameOf) {
+    for (int k = 0; k < static_cast<int>(names.size()); ++k) {
+        for (const auto& child : list.children()) {
+            auto* entry = child->template GetComponent<W>();
+            if (entry && nameOf(*entry) == names[k]) {
+                child->SetSiblingIndex(k);
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace game::shop

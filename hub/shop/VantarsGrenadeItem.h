@@ -1,13 +1,10 @@
 #pragma once
-#include "engine/core/Maths.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "level/common/Game.h"
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace eng {
 class Button;

@@ -1,11 +1,8 @@
 #pragma once
-#include "engine/core/Maths.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "level/common/Game.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +10,6 @@ namespace eng {
 class Button;
 class Image;
 class Text;
-struct Sprite;
 }  // namespace eng
 
 namespace game {

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/Maths.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
@@ -7,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace eng {
 class Button;

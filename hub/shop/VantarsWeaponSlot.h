@@ -6,8 +6,6 @@
 #include "level/common/Game.h"
 
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace eng {
 class Button;

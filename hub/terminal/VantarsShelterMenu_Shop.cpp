@@ -6,6 +6,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/ui/Text.h"
 #include "hub/shop/BuyButton.h"
+#include "hub/shop/ShopEntry.h"
 #include "hub/shop/ShopTables.h"
 #include "hub/shop/VantarsGrenadeItem.h"
 #include "hub/shop/VantarsGrenadeSlot.h"
@@ -27,7 +28,6 @@ namespace {
 
 // A character carries at most this many grenades.
 constexpr int kMostGrenades = 2;
-constexpr const char* kDescriptionRule = "\n—————————————————————";
 constexpr const char* kFree = "0";
 
 VantarsGrenadeSlot* GrenadeSlotOf(const WeaponScreen& w) {
@@ -189,15 +189,9 @@ void VantarsShelterMenu::SortSkinArray(const std::vector<std::string>& cells) {
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         return a.payType != b.payType ? a.payType < b.payType : a.price < b.price;
     });
-    for (int k = 0; k < static_cast<int>(keys.size()); ++k) {
-        for (const auto& child : scroll->children()) {
-            auto* item = child->GetComponent<VantarsSkinItem>();
-            if (item && item->skinName == keys[k].name) {
-                child->SetSiblingIndex(k);
-                break;
-            }
-        }
-    }
+    std::vector<std::string> order;
+    for (const Key& key : keys) order.push_back(key.name);
+    shop::ArrangeInOrder<VantarsSkinItem>(*scroll, order, [](const VantarsSkinItem& item) { return item.skinName; });
 }
 
 void VantarsShelterMenu::PrepareToBuySkin(const std::string& price, int type, int skinId, Object* itemGo) {

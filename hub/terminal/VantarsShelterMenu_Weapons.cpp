@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "hub/shop/BuyButton.h"
 #include "hub/shop/ExpInfoPanel.h"
+#include "hub/shop/ShopEntry.h"
 #include "hub/shop/ShopTables.h"
 #include "hub/shop/VantarsGrenadeSlot.h"
 #include "hub/shop/VantarsWeaponItem.h"
@@ -163,15 +164,9 @@ void VantarsShelterMenu::SortWeaponArrayList(const std::vector<std::string>& lin
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         return a.level != b.level ? a.level < b.level : a.price < b.price;
     });
-    for (int k = 0; k < static_cast<int>(keys.size()); ++k) {
-        for (const auto& child : scroll->children()) {
-            auto* item = child->GetComponent<VantarsWeaponItem>();
-            if (item && item->nameId == keys[k].name) {
-                child->SetSiblingIndex(k);
-                break;
-            }
-        }
-    }
+    std::vector<std::string> order;
+    for (const Key& key : keys) order.push_back(key.name);
+    shop::ArrangeInOrder<VantarsWeaponItem>(*scroll, order, [](const VantarsWeaponItem& item) { return item.nameId; });
 }
 
 void VantarsShelterMenu::PrepareToBuy(int weaponId, int weaponPrice, Object* itemGo, int weaponLvl) {
