@@ -59,7 +59,7 @@ public:
     bool needRotation = false;
     Quat rotationTarget{1, 0, 0, 0};
     Curve cameraMoveCurve;
-    /// The member's own fall-chain step; empty until the fall chain exists.
+    /// The member's own fall-chain step, run once a frame.
     Action currentAction2;
     RaycastHit fallHit;
     Timer fallTimer;
@@ -88,12 +88,28 @@ public:
     static void Wait();
     static Action WaitAction();
 
+    PlayerStateMachine();
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
+    /// Triple speed while "v" is held; inside an authoring editor only.
+    virtual void DebugSpeedUp();
     /// Shoves the loose bodies the member walks into.
     virtual void PushBodies();
+
+    // ---- the fall chain: watching, maybe falling, falling, recovering
+    virtual void CheckForFalling();
+    virtual void CheckForPreFallTime();
+    virtual void FallState();
+    virtual void CheckRealFallTime();
+    /// The landing: `idamage` health points (none when 0), then the recovery.
+    virtual void EndFallState(float idamage);
+    virtual void UnlockingFall();
+    /// Back to watching with the fall clips faded out, as a revive needs:
+    /// a member killed by its landing would otherwise die again at once.
+    virtual void ResetFallChain();
 
     // ---- aiming, camera modes and speeds
     virtual void FreeRun();
@@ -164,6 +180,9 @@ public:
 
 private:
     void StartStab(bool fromFront);
+    /// The level floor within `length` of a ray from 1 m above the feet, straight down.
+    bool GroundWithin(float length);
+    float VerticalSpeed() const;
     void BeginExternalAction(ClipPtr ani, float time, std::optional<float> fadeTime, Object* caller, bool hideWeapon);
     /// Drops the pending end of an earlier scripted action, so it cannot end this one.
     void CancelPendingEnd();

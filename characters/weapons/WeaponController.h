@@ -6,6 +6,7 @@
 #include "level/common/Game.h"
 #include "level/common/Timer.h"
 
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -153,6 +154,8 @@ private:
     void AddToPool(int& pool, int number, const char* word);
     void LogPickUp(const std::string& text);
     void TriggerModeTest();
+    /// The push a throw gives the grenade; none for a bot without a target.
+    std::optional<Vec3> ThrowImpulse() const;
     void SetCrossColour(Color colour);
     void ShowMessage(const std::string& text);
     void HideMessage();
