@@ -62,6 +62,8 @@ constexpr ClipSetup kActionClips[] = {
     {"Falling", 31},
     {"FallEnd", 32},
     {"FallingToDeath", 33},
+    {"FrontStab", kStabLayer},
+    {"BackStab", kStabLayer},
 };
 constexpr const char* kDeathClips[] = {"DeathFall", "DeathLaying", "DeathRevive"};
 constexpr int kDeathLayer = 99;
