@@ -5,6 +5,7 @@
 #include "characters/member/MotorMotionInput.h"
 #include "characters/member/PlayerDamageReciever.h"
 #include "characters/member/PlayerStateMachine.h"
+#include "characters/weapons/Grenade.h"
 #include "characters/weapons/ProtoWeapon.h"
 #include "enemies/base/ProtoEnemy.h"
 #include "engine/animation/Animation.h"
@@ -433,7 +434,12 @@ void WeaponController::ThrowGrenade() {
     if (!grenade || !handTransform) return;
     Object* thrown = World::Get().Instantiate(*grenade, handTransform->position(), math::kIdentityRotation);
     World::Get().Destroy(thrown, kGrenadeLifeSeconds);
-    thrown->SendMessage("Throw", Value(*impulse));
+    grenadeScript = thrown->GetComponent<Grenade>();
+    if (!grenadeScript) {
+        Log::Error("{}: \"{}\" has no Grenade to throw", object().Path(), kGrenadePrefab);
+        return;
+    }
+    grenadeScript->Throw(*impulse);
 }
 
 std::optional<Vec3> WeaponController::ThrowImpulse() const {

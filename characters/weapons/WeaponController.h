@@ -17,6 +17,7 @@ class Collider;
 namespace game {
 
 class CharacterAI;
+class Grenade;
 class MotorMotionInput;
 class PlayerStateMachine;
 class ProtoWeapon;
@@ -48,7 +49,8 @@ public:
     Ref<Object> handTransform;
     Ref<Object> grenadeTransform;
     Prefab grenade;
-    Ref<Component> grenadeScript;
+    /// The last grenade thrown.
+    Ref<Grenade> grenadeScript;
     Ref<Object> hittedObject;
     /// What the action button runs.
     Action action;

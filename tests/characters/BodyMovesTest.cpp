@@ -2,7 +2,10 @@
 // gunman under the cross, the health pack's heal and recharge, the noise of
 // running feet, and death in the middle of a stab or a throw.
 #include "characters/member/AnimationController.h"
+#include "characters/ai/CharacterAI.h"
 #include "characters/member/PlayerDamageReciever.h"
+#include "characters/weapons/Grenade.h"
+#include "engine/animation/Animation.h"
 #include "enemies/gunmen/Ubot.h"
 #include "engine/physics/CharacterMotor.h"
 #include "tests/characters/MemberFixture.h"
@@ -151,6 +154,70 @@ TEST_F(BodyMovesTest, RunningFeetAreHeardAsFarAsTheMemberRunsInASecond) {
         longest = std::max(longest, weapons->stepTimer.Seconds());
     }
     EXPECT_LE(longest, 1 + kFrame);
+}
+
+TEST_F(BodyMovesTest, AThrowSendsTheGrenadeAheadAndGivesTheGunBackAfterTheClip) {
+    Load();
+    weapons->grenades = 2;
+    machine->AimCamera();
+    weapons->AimGrenade();
+    machine->GrenadeDisaim();
+    EXPECT_FALSE(machine->lockedState) << "a release while aiming throws nothing";
+    EXPECT_EQ(weapons->grenades, 2);
+    machine->CameraDisaim();
+
+    weapons->AimGrenade();
+    EXPECT_TRUE(weapons->grenadeTransform->activeSelf());
+    EXPECT_FALSE(Gun()->activeSelf());
+    Frames(10, kFrame);
+    EXPECT_TRUE(machine->aniCont->thisAnimation->IsPlaying("RickAimGrenade"));
+    machine->GrenadeDisaim();
+    EXPECT_TRUE(machine->lockedState);
+    EXPECT_FALSE(motor->canControl);
+    EXPECT_EQ(weapons->grenades, 1);
+    Grenade* thrown = weapons->grenadeScript.Get();
+    ASSERT_NE(thrown, nullptr);
+    Vec3 from = thrown->object().position();
+    Frames(10, kFrame);
+    Vec3 flight = thrown->object().position() - from;
+    EXPECT_GT(flight.z, 1) << "along the camera's view, and fast";
+    EXPECT_GT(flight.y, 0) << "lifted";
+    float unlockAt = 0.8f * machine->aniCont->ClipLength("RickThrowGrenade");
+    ASSERT_GT(unlockAt, 0.5f);
+    Frames(static_cast<int>((0.5f - 0.2f) / kFrame) + 2, kFrame);  // 0.5 s after the throw
+    EXPECT_FALSE(weapons->grenadeTransform->activeSelf());
+    EXPECT_TRUE(Gun()->activeSelf());
+    Frames(static_cast<int>((unlockAt - 0.5f) / kFrame) + 2, kFrame);
+    ExpectWhole("a throw");
+}
+
+TEST_F(BodyMovesTest, ABotThrowsAsFarAsItsTargetAndNothingWhenTheTargetIsGone) {
+    Load();
+    machine->controlledByPlayer = false;
+    weapons->grenades = 2;
+    auto* ai = Player()->GetComponent<CharacterAI>();
+    ai->targetObject.Reset();
+    weapons->AimGrenade();
+    machine->GrenadeDisaim();
+    EXPECT_EQ(weapons->grenades, 2) << "nothing spent without a target";
+    EXPECT_FALSE(weapons->grenadeScript);
+    Frames(60, kFrame);
+    ExpectWhole("a bot's release with its target gone");
+
+    Object* target = World::Get().CreateObject("Target");
+    target->SetPosition({0, 0, 8});
+    ai->targetObject = target;
+    weapons->AimGrenade();
+    machine->GrenadeDisaim();
+    EXPECT_EQ(weapons->grenades, 1);
+    ASSERT_TRUE(weapons->grenadeScript);
+    Vec3 from = weapons->grenadeScript->object().position();
+    Frames(5, kFrame);
+    // An impulse of 8 on a kilo: about 8 m/s along the member's facing.
+    Vec3 speed = (weapons->grenadeScript->object().position() - from) / (5 * kFrame);
+    EXPECT_NEAR(speed.z, 8, 1);
+    Frames(60, kFrame);
+    ExpectWhole("a bot's throw");
 }
 
 TEST_F(BodyMovesTest, DeathInTheMiddleOfAStabLeavesTheRevivedMemberWhole) {
