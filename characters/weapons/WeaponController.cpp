@@ -33,6 +33,7 @@ COMPONENT(WeaponController, Component) {
     FIELD(itemsLayer);
     FIELD(backHolders);
     FIELD(maxGrenades);
+    FIELD(grenades);
     FIELD(sameHit);
     FIELD(ignoreLayer);
     FIELD(healthpackRestoreTime);
