@@ -8,6 +8,7 @@
 #include "engine/animation/Animation.h"
 #include "enemies/gunmen/Ubot.h"
 #include "engine/physics/CharacterMotor.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/characters/MemberFixture.h"
 
 #include <string>
@@ -168,6 +169,8 @@ TEST_F(BodyMovesTest, AThrowSendsTheGrenadeAheadAndGivesTheGunBackAfterTheClip) 
 
     weapons->AimGrenade();
     EXPECT_TRUE(weapons->grenadeTransform->activeSelf());
+    Object* inHand = weapons->grenadeTransform->Find("FragCan");
+    ASSERT_TRUE(inHand && inHand->activeInHierarchy()) << "a grenade to see in the hand";
     EXPECT_FALSE(Gun()->activeSelf());
     Frames(10, kFrame);
     EXPECT_TRUE(machine->aniCont->thisAnimation->IsPlaying("RickAimGrenade"));
@@ -218,6 +221,38 @@ TEST_F(BodyMovesTest, ABotThrowsAsFarAsItsTargetAndNothingWhenTheTargetIsGone) {
     EXPECT_NEAR(speed.z, 8, 1);
     Frames(60, kFrame);
     ExpectWhole("a bot's throw");
+}
+
+TEST_F(BodyMovesTest, ABotHurtByItsOwnLandingOrFailedStabTakesNoAimAtItself) {
+    Load();
+    machine->controlledByPlayer = false;
+    auto* ai = Player()->GetComponent<CharacterAI>();
+    damage->playerCamera.Reset();  // full damage from any side
+    machine->EndFallState(30);
+    EXPECT_FLOAT_EQ(damage->health, 70);
+    damage->AnimationHurt(10);  // the failed stab's blow
+    EXPECT_FALSE(ai->targetObject);
+    EXPECT_FALSE(ai->attackMode);
+}
+
+TEST_F(BodyMovesTest, TheMemberShovesLooseBodiesOutOfItsWay) {
+    Load(R"(
+- name: Loose
+  layer: DeadEnemy
+  position: [0.2, 0.15, 0]
+  Rigidbody: {mass: 1, useGravity: false}
+  SphereCollider: {radius: 0.1}
+- name: Pinned
+  layer: DeadEnemy
+  position: [-0.2, 0.15, 0]
+  Rigidbody: {mass: 1, useGravity: false, isKinematic: true}
+  SphereCollider: {radius: 0.1}
+)");
+    Player()->SetPosition({0, 0, 0});
+    Frames(3, kFrame);
+    Object* body = World::Get().Find("/Loose");
+    EXPECT_GT(body->position().x, 0.4f) << "pushed away from the member";
+    EXPECT_FLOAT_EQ(World::Get().Find("/Pinned")->position().x, -0.2f) << "a kinematic body does not move";
 }
 
 TEST_F(BodyMovesTest, DeathInTheMiddleOfAStabLeavesTheRevivedMemberWhole) {

@@ -108,11 +108,19 @@ TEST_F(FallTest, AStepDownNeverStartsTheChain) {
 
 TEST_F(FallTest, AFatalLandingKillsAndTheReviveStandsTheMemberUpForGood) {
     LoadLedge(24);
+    // A bot made after the player is the team's last-made member; its aim is its own.
+    Prefab botTemplate = Prefab::Load("Prefabs/Characters/BotPrefab");
+    Object* botObject = World::Get().Instantiate(*botTemplate, Vec3(20, 0, 20), math::kIdentityRotation);
+    auto* bot = botObject->GetComponent<PlayerStateMachine>();
+    Frames(1);
+    ASSERT_EQ(PlayerStateMachine::stateMachine.get().Get(), bot);
+    bot->BotAimCamera();
     machine->AimCamera();
     WalkOff();
     ASSERT_TRUE(damage->dead);
     EXPECT_TRUE(fell);
     EXPECT_FALSE(machine->aimed) << "the fall ended the falling member's aim";
+    EXPECT_TRUE(bot->aimed) << "and no other's";
     EXPECT_EQ(machine->currentAction2.Name(), "CheckRealFallTime");
     EXPECT_GT(machine->fallDamage, 100);
     EXPECT_LT(machine->lastVelocity.y, -10) << "the body keeps the speed of the fall";

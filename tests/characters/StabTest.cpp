@@ -71,6 +71,18 @@ TEST_F(StabTest, AStabFromBehindKillsTheGunmanAndGivesTheGunBackAfterTheClip) {
     EXPECT_FALSE(weapons->FoundEnemyToStab()) << "a dead gunman leaves the live roots";
 }
 
+TEST_F(StabTest, AStabTheStateMachineRefusesNeverReachesTheGunman) {
+    Ubot* bot = Gunman(0);
+    ASSERT_TRUE(weapons->FoundEnemyToStab());
+    machine->LockState();  // as a reload or a throw does
+    weapons->StabEnemy();  // the team AI calls it directly
+    machine->UnlockState();
+    Frames(100);
+    EXPECT_FALSE(Dead(bot));
+    EXPECT_FALSE(machine->lockedState);
+    EXPECT_TRUE(Gun()->activeSelf());
+}
+
 TEST_F(StabTest, TheGunmansFacingChoosesTheSideAndAnUnresistedFrontStabKills) {
     struct Case {
         float yaw;
