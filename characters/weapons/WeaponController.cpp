@@ -386,30 +386,27 @@ void WeaponController::StabEnemy() {
     Vec3 toEnemy = enemy->position() - object().position();
     toEnemy.y = 0;
     bool fromBehind = math::Angle(enemy->forward(), toEnemy) <= kBackStabAngle;
-    AnimationController* animation = state->aniCont.Get();
-    // The enemy supplies the matching stab clips and decides what a resisted stab does.
-    // Without a clip the member keeps its own stab and its length.
-    if (fromBehind) {
-        state->RotateToOverTime(math::LookRotation(toEnemy), kStabTurnSeconds);
-        stabWasUnsuccessful = false;
-        lastProtoEn = proto;
-        ClipPtr clip = proto->ReturnBackstabAnimation(meleeId);
-        if (animation) animation->SetBackStabAnimation(clip);
-        state->BackMeleeAttack();
-        enemy->SendMessage("BackStab", Value(&object()));
-        return;
-    }
-    bool resisted = meleeId < proto->meleeResistanceLevel;
+    // One resisted try from the front per enemy, and none while weak or just reloaded.
+    bool resisted = !fromBehind && meleeId < proto->meleeResistanceLevel;
     bool critical = state->damage && state->damage->criticalDamageMode;
     bool triedThisOne = lastProtoEn.Get() == proto && stabWasUnsuccessful;
     if (resisted && (critical || triedThisOne || JustReloaded())) return;
     state->RotateToOverTime(math::LookRotation(toEnemy), kStabTurnSeconds);
     stabWasUnsuccessful = resisted;
     lastProtoEn = proto;
-    ClipPtr clip = proto->ReturnFrontstabAnimation(meleeId);
-    if (animation) animation->SetFrontStabAnimation(clip);
-    state->FrontMeleeAttack();
-    enemy->SendMessage("FrontStab", Value(&object()));
+    // The enemy supplies the matching stab clips and decides what a resisted stab does.
+    // Without a clip the member keeps its own stab and its length.
+    AnimationController* animation = state->aniCont.Get();
+    if (fromBehind) {
+        ClipPtr clip = proto->ReturnBackstabAnimation(meleeId);
+        if (animation) animation->SetBackStabAnimation(clip);
+        state->BackMeleeAttack();
+    } else {
+        ClipPtr clip = proto->ReturnFrontstabAnimation(meleeId);
+        if (animation) animation->SetFrontStabAnimation(clip);
+        state->FrontMeleeAttack();
+    }
+    enemy->SendMessage(fromBehind ? "BackStab" : "FrontStab", Value(&object()));
 }
 
 namespace {
