@@ -8,6 +8,8 @@
 #include "engine/animation/Animation.h"
 #include "enemies/gunmen/Ubot.h"
 #include "engine/physics/CharacterMotor.h"
+#include "engine/scene/Reflection.h"
+#include "tests/characters/SwitchingLevel.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/characters/MemberFixture.h"
 
@@ -19,11 +21,21 @@ using namespace game;
 namespace {
 
 constexpr float kFrame = 0.02f;
+}  // namespace
+
+// Registered once for every test of the folder.
+namespace member_test {
+COMPONENT(SwitchingLevel, game::LevelControl) {}
+}  // namespace member_test
+
+namespace {
+
+using member_test::SwitchingLevel;
 
 class BodyMovesTest : public member_test::MemberTest {
 protected:
-    void Load(const std::string& extra = "") {
-        ASSERT_TRUE(LoadRange(extra));
+    void Load(const std::string& extra = "", const std::string& global = "") {
+        ASSERT_TRUE(LoadRange(extra, global));
         Frames(3);
         machine = Machine();
         motor = Player()->GetComponent<CharacterMotor>();
@@ -253,6 +265,46 @@ TEST_F(BodyMovesTest, TheMemberShovesLooseBodiesOutOfItsWay) {
     Object* body = World::Get().Find("/Loose");
     EXPECT_GT(body->position().x, 0.4f) << "pushed away from the member";
     EXPECT_FLOAT_EQ(World::Get().Find("/Pinned")->position().x, -0.2f) << "a kinematic body does not move";
+}
+
+TEST_F(BodyMovesTest, ControlPassingMidStabOrMidThrowLeavesBothMembersFreeAndArmed) {
+    Load("- name: Bot\n  template: Prefabs/Characters/BotPrefab\n  position: [4, 0, 0]\n",
+         "  SwitchingLevel: {}\n");
+    auto* level = World::Get().Find("_global")->GetComponent<SwitchingLevel>();
+    Object* botObject = World::Get().Find("/Bot");
+    level->characterTeam = {Player(), botObject};
+    level->currentCharacterId = 0;
+    auto* bot = botObject->GetComponent<PlayerStateMachine>();
+    WeaponController* botWeapons = Arm(botObject, 30);
+    auto free = [&](PlayerStateMachine* m, WeaponController* w, const char* when) {
+        EXPECT_FALSE(m->lockedState) << when;
+        EXPECT_TRUE(w->weapons[1]->activeSelf()) << when;
+        EXPECT_FALSE(w->weapons[0]->activeSelf()) << when;
+        EXPECT_FALSE(w->grenadeTransform && w->grenadeTransform->activeSelf()) << when;
+        EXPECT_FALSE(m->IsCallPending() || w->IsCallPending()) << when;
+    };
+
+    Gunman({0, 0, 1}, 0);
+    ASSERT_TRUE(weapons->FoundEnemyToStab());
+    machine->AimButtonAction();
+    ASSERT_TRUE(machine->lockedState);
+    Frames(20, kFrame);
+    ASSERT_EQ(level->SwitchToNextPlayer(), 1);
+    Frames(100, kFrame);
+    free(machine, weapons, "the member that stabbed, now under the team AI");
+    free(bot, botWeapons, "the member taken over");
+    EXPECT_TRUE(bot->charMot->canControl);
+
+    botWeapons->grenades = 1;
+    botWeapons->AimGrenade();
+    bot->GrenadeDisaim();
+    ASSERT_TRUE(bot->lockedState);
+    Frames(10, kFrame);
+    ASSERT_EQ(level->SwitchToNextPlayer(), 0);
+    Frames(60, kFrame);
+    free(bot, botWeapons, "the member that threw, now under the team AI");
+    free(machine, weapons, "the member taken back");
+    EXPECT_TRUE(motor->canControl);
 }
 
 TEST_F(BodyMovesTest, DeathInTheMiddleOfAStabLeavesTheRevivedMemberWhole) {

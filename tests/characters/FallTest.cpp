@@ -6,6 +6,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/physics/CharacterMotor.h"
 #include "tests/characters/MemberFixture.h"
+#include "tests/characters/SwitchingLevel.h"
 
 #include <string>
 
@@ -20,13 +21,13 @@ class FallTest : public member_test::MemberTest {
 protected:
     /// A ledge `height` high whose edge runs along z = 0, the player on it
     /// half a metre back, facing the drop; walls keep the landing in the room.
-    void LoadLedge(float height) {
+    void LoadLedge(float height, const std::string& global = "") {
         std::string ledge = "- name: Ledge\n  layer: Level\n  position: [0, " + std::to_string(height / 2) +
                             ", -3]\n  scale: [6, " + std::to_string(height) +
                             ", 6]\n  BoxCollider: {size: [1, 1, 1]}\n"
                             "- name: Far wall\n  layer: Level\n  position: [0, 1, 4]\n"
                             "  BoxCollider: {size: [6, 2, 0.3]}\n";
-        ASSERT_TRUE(LoadRange(ledge));
+        ASSERT_TRUE(LoadRange(ledge, global));
         Player()->SetPosition({0, height, -0.5f});
         Frames(3);
         machine = Machine();
@@ -141,6 +142,35 @@ TEST_F(FallTest, AFatalLandingKillsAndTheReviveStandsTheMemberUpForGood) {
     Motion()->movementVector = Vec3(0, -1, 0);
     Frames(20);
     EXPECT_GT(glm::distance(before, Player()->position()), 0.5f);
+}
+
+TEST_F(FallTest, ControlPassingInMidAirLeavesNoMemberLockedAfterTheLanding) {
+    LoadLedge(12, "  SwitchingLevel: {}\n");
+    Prefab botTemplate = Prefab::Load("Prefabs/Characters/BotPrefab");
+    Object* botObject = World::Get().Instantiate(*botTemplate, Vec3(3, 0, 3), math::kIdentityRotation);
+    Frames(1);
+    auto* level = World::Get().Find("_global")->GetComponent<member_test::SwitchingLevel>();
+    level->characterTeam = {Player(), botObject};
+    level->currentCharacterId = 0;
+    Arm(botObject, 30);
+
+    Motion()->movementVector = Vec3(0, 1, 0);
+    for (int i = 0; i < 300 && machine->currentAction2.Name() != "CheckRealFallTime"; ++i) Frames(1, kFrame);
+    Motion()->movementVector = Vec3(0);
+    ASSERT_EQ(machine->currentAction2.Name(), "CheckRealFallTime");
+    ASSERT_EQ(level->SwitchToNextPlayer(), 1);  // the falling member goes to the team AI
+    Frames(150, kFrame);
+    // The team AI's agent holds the member where it was handed over; the
+    // chain takes the stop for a landing and lets go of the member.
+    EXPECT_FALSE(machine->lockedState) << "step " << machine->currentAction2.Name();
+    EXPECT_EQ(machine->currentAction2.Name(), "CheckForFalling");
+
+    ASSERT_EQ(level->SwitchToNextPlayer(), 0);
+    Frames(150, kFrame);
+    EXPECT_LT(Player()->position().y, 0.5f) << "down on the floor";
+    EXPECT_FALSE(machine->lockedState);
+    EXPECT_TRUE(motor->canControl);
+    EXPECT_TRUE(Gun(Player()) && Gun(Player())->object().activeSelf());
 }
 
 }  // namespace
