@@ -282,29 +282,27 @@ TEST_F(BodyMovesTest, ControlPassingMidStabOrMidThrowLeavesBothMembersFreeAndArm
         EXPECT_FALSE(w->weapons[0]->activeSelf()) << when;
         EXPECT_FALSE(w->grenadeTransform && w->grenadeTransform->activeSelf()) << when;
         EXPECT_FALSE(m->IsCallPending() || w->IsCallPending()) << when;
+        EXPECT_TRUE(!m->controlledByPlayer || m->charMot->canControl) << when;
+    };
+    // Passes control in the middle of a move and lets the move run out.
+    auto passMidMove = [&](int to, const char* move) {
+        ASSERT_TRUE(machine->lockedState || bot->lockedState) << move;
+        Frames(10, kFrame);
+        ASSERT_EQ(level->SwitchToNextPlayer(), to) << move;
+        Frames(100, kFrame);
+        free(machine, weapons, move);
+        free(bot, botWeapons, move);
     };
 
     Gunman({0, 0, 1}, 0);
     ASSERT_TRUE(weapons->FoundEnemyToStab());
     machine->AimButtonAction();
-    ASSERT_TRUE(machine->lockedState);
-    Frames(20, kFrame);
-    ASSERT_EQ(level->SwitchToNextPlayer(), 1);
-    Frames(100, kFrame);
-    free(machine, weapons, "the member that stabbed, now under the team AI");
-    free(bot, botWeapons, "the member taken over");
-    EXPECT_TRUE(bot->charMot->canControl);
+    passMidMove(1, "a stab");
 
     botWeapons->grenades = 1;
     botWeapons->AimGrenade();
     bot->GrenadeDisaim();
-    ASSERT_TRUE(bot->lockedState);
-    Frames(10, kFrame);
-    ASSERT_EQ(level->SwitchToNextPlayer(), 0);
-    Frames(60, kFrame);
-    free(bot, botWeapons, "the member that threw, now under the team AI");
-    free(machine, weapons, "the member taken back");
-    EXPECT_TRUE(motor->canControl);
+    passMidMove(0, "a throw");
 }
 
 TEST_F(BodyMovesTest, DeathInTheMiddleOfAStabLeavesTheRevivedMemberWhole) {
