@@ -133,7 +133,7 @@ void PlayerStateMachine::OnFrame() {
 
 void PlayerStateMachine::DebugSpeedUp() {
     if (!Application::IsEditor()) return;
-    if (Input::GetKeyDown(kSpeedUpKey)) SetSpeed(maxRunSpeed * kSpeedUpFactor);
+    if (Input::GetKey(kSpeedUpKey)) SetSpeed(maxRunSpeed * kSpeedUpFactor);
     if (Input::GetKeyUp(kSpeedUpKey)) SetSpeed(maxRunSpeed);
 }
 
