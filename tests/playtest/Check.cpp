@@ -7,9 +7,12 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/World.h"
 #include "tests/playtest/Commands.h"
+#include "tests/playtest/checks/Rules.h"
 
 #include <cstdio>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace playtest {
 namespace {
@@ -48,6 +51,18 @@ std::vector<std::string> SceneParts() {
     return out;
 }
 
+/// Runs the cross-checks on one file's built objects; `path` is extensionless.
+void CheckObjects(const std::string& path, std::vector<eng::Object*> roots, bool scene) {
+    const std::string file = path + ".yaml";
+    std::ifstream in(eng::Resources::Root() / file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const checks::Places places(file, text.str());
+    checks::Problems problems;
+    checks::CheckFile({places, std::move(roots), scene}, problems);
+    for (auto& problem : problems) eng::Log::Error("{}", problem);
+}
+
 void CollectClasses(const eng::Object& o, std::set<std::string>& used) {
     for (auto& c : o.components()) used.insert(c->GetClass().name);
     for (auto& child : o.children()) CollectClasses(*child, used);
@@ -67,14 +82,21 @@ int CheckContent(const fs::path& resources, bool unusedOnly) {
     for (auto& path : scenes) {
         world.Reset();
         eng::SceneFiles::Build(world, path.substr(std::string("Scenes/").size()));
-        for (auto& root : world.roots()) CollectClasses(*root, used);
+        std::vector<eng::Object*> roots;
+        for (auto& root : world.roots()) {
+            CollectClasses(*root, used);
+            roots.push_back(root.get());
+        }
+        CheckObjects(path, roots, true);
     }
     world.Reset();
     std::vector<std::string> templates = YamlFiles("Prefabs", true);
     for (auto& part : SceneParts()) templates.push_back(part);
     for (auto& path : templates) {
         eng::Prefab prefab = eng::Prefab::Load(path);
-        if (prefab) CollectClasses(*prefab, used);
+        if (!prefab) continue;
+        CollectClasses(*prefab, used);
+        CheckObjects(path, {prefab.Get()}, false);
     }
     for (auto& problem : eng::ContentChecks::RunAll()) eng::Log::Error("{}", problem);
     eng::Log::RemoveListener(listener);
