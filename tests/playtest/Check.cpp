@@ -51,15 +51,30 @@ std::vector<std::string> SceneParts() {
     return out;
 }
 
-/// Runs the cross-checks on one file's built objects; `path` is extensionless.
-void CheckObjects(const std::string& path, std::vector<eng::Object*> roots, bool scene) {
+/// Where the objects of a scene or template file were written; `path` is extensionless.
+checks::Places PlacesOf(const std::string& path) {
     const std::string file = path + ".yaml";
     std::ifstream in(eng::Resources::Root() / file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const checks::Places places(file, text.str());
+    return checks::Places(file, text.str());
+}
+
+/// The templates that other templates are made from.
+std::set<std::string> BaseTemplates(const std::vector<std::string>& templates) {
+    std::set<std::string> bases;
+    for (auto& path : templates) {
+        const checks::Places places = PlacesOf(path);
+        bases.insert(places.templatesUsed().begin(), places.templatesUsed().end());
+    }
+    return bases;
+}
+
+/// Runs the cross-checks on one file's built objects.
+void CheckObjects(const std::string& path, std::vector<eng::Object*> roots, bool scene, bool base) {
+    const checks::Places places = PlacesOf(path);
     checks::Problems problems;
-    checks::CheckFile({places, std::move(roots), scene}, problems);
+    checks::CheckFile({places, std::move(roots), scene, base}, problems);
     for (auto& problem : problems) eng::Log::Error("{}", problem);
 }
 
@@ -87,16 +102,17 @@ int CheckContent(const fs::path& resources, bool unusedOnly) {
             CollectClasses(*root, used);
             roots.push_back(root.get());
         }
-        CheckObjects(path, roots, true);
+        CheckObjects(path, roots, true, false);
     }
     world.Reset();
     std::vector<std::string> templates = YamlFiles("Prefabs", true);
     for (auto& part : SceneParts()) templates.push_back(part);
+    const std::set<std::string> bases = BaseTemplates(templates);
     for (auto& path : templates) {
         eng::Prefab prefab = eng::Prefab::Load(path);
         if (!prefab) continue;
         CollectClasses(*prefab, used);
-        CheckObjects(path, {prefab.Get()}, false);
+        CheckObjects(path, {prefab.Get()}, false, bases.contains(path));
     }
     for (auto& problem : eng::ContentChecks::RunAll()) eng::Log::Error("{}", problem);
     eng::Log::RemoveListener(listener);

@@ -1,6 +1,8 @@
 // Clip names: the animation drivers play states by fixed names, which the
 // clips set up on the object must provide. (A clip that scene data names by
 // its resource path is looked up as the file loads, which reports a missing one.)
+// A template that others are made from may leave clips to them; a scene is
+// only held to what it writes itself.
 #include "characters/member/AnimationController.h"
 #include "enemies/gunmen/UbotAnimation.h"
 #include "engine/animation/Animation.h"
@@ -27,8 +29,17 @@ std::string Joined(const std::vector<std::string_view>& names) {
     return text;
 }
 
+/// The file is where the object's clips are settled: a finished template, or a scene that writes them.
+bool Settles(const CheckedFile& file, const eng::Object& object, std::initializer_list<std::string_view> components) {
+    if (file.base) return false;
+    if (!file.scene) return true;
+    for (std::string_view component : components)
+        if (file.places.Declares(object, component)) return true;
+    return false;
+}
+
 void CheckMemberRig(const CheckedFile& file, eng::Object& object, Problems& problems) {
-    if (!file.places.Declares(object, "AnimationController") && !file.places.Declares(object, "Animation")) return;
+    if (!Settles(file, object, {"AnimationController", "Animation"})) return;
     auto* animation = object.GetComponent<eng::Animation>();
     if (!animation) {
         problems.push_back(file.places.Where(object, "AnimationController") +
@@ -46,7 +57,7 @@ void CheckMemberRig(const CheckedFile& file, eng::Object& object, Problems& prob
 
 void CheckGunmanRig(const CheckedFile& file, eng::Object& object, const game::UbotAnimation& driver,
                     Problems& problems) {
-    if (!file.places.Declares(object, "UbotAnimation")) return;
+    if (!Settles(file, object, {"UbotAnimation"})) return;
     const auto missing = driver.MissingClips();
     if (!missing.empty())
         problems.push_back(file.places.Where(object, "UbotAnimation", "standartAnimations") +

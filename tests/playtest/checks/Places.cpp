@@ -3,8 +3,6 @@
 #include "engine/scene/Object.h"
 #include "engine/yaml/Yaml.h"
 
-#include <set>
-
 namespace playtest::checks {
 
 namespace {
@@ -31,6 +29,8 @@ void Places::ReadObject(const eng::yaml::Node& node, const std::string& parentPa
     const std::string path = (parentPath.empty() ? "" : parentPath + "/") + (name ? name->scalar : "");
     ObjectPlace& place = objects_[path];
     if (place.line == 0) place.line = node.line;
+    if (const eng::yaml::Node* made = node.Find("template"); made && made->IsScalar())
+        templatesUsed_.insert(made->scalar);
     for (auto& [key, value] : node.entries) {
         if (kObjectKeys.contains(key.scalar)) continue;
         ComponentPlace& component = place.components[key.scalar];

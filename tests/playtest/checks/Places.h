@@ -3,6 +3,7 @@
 // written, so that a problem found on the built objects can be reported as
 // "Scenes/Works.yaml:123: ...".
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ public:
     /// This file writes a component of that class on the object (not only its template).
     bool Declares(const eng::Object& object, std::string_view component) const;
 
+    /// The templates that the file's objects are made from ("Prefabs/Enemies/Bodies/GunmanFrame").
+    const std::set<std::string>& templatesUsed() const { return templatesUsed_; }
+
     /// The object's names from the file's top level down: "Mission/Step".
     static std::string PathOf(const eng::Object& object);
 
@@ -44,6 +48,7 @@ private:
 
     std::string file_;
     std::map<std::string, ObjectPlace, std::less<>> objects_;
+    std::set<std::string> templatesUsed_;
 };
 
 }  // namespace playtest::checks

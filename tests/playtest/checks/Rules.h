@@ -19,6 +19,8 @@ struct CheckedFile {
     std::vector<eng::Object*> roots;
     /// A scene's objects can name each other by name; a template's only by path.
     bool scene = false;
+    /// Other templates are made from this one, and may complete what it leaves open.
+    bool base = false;
 
     /// Calls `visit` on every object, depth first.
     void ForEachObject(const std::function<void(eng::Object&)>& visit) const;
