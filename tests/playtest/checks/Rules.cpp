@@ -21,6 +21,7 @@ void CheckFile(const CheckedFile& file, Problems& problems) {
     CheckBones(file, problems);
     CheckMessageNames(file, problems);
     CheckSpawnerAlternatives(file, problems);
+    CheckLoadingCanvas(file, problems);
 }
 
 }  // namespace playtest::checks

@@ -32,6 +32,7 @@ void CheckClips(const CheckedFile& file, Problems& problems);
 void CheckBones(const CheckedFile& file, Problems& problems);
 void CheckMessageNames(const CheckedFile& file, Problems& problems);
 void CheckSpawnerAlternatives(const CheckedFile& file, Problems& problems);
+void CheckLoadingCanvas(const CheckedFile& file, Problems& problems);
 
 /// Every rule, in the order they report.
 void CheckFile(const CheckedFile& file, Problems& problems);
