@@ -109,7 +109,8 @@ void MissionTrigger::ObjectiveStep() {
     // Only a trigger that belongs to a loaded objective has one to advance.
     MissionControl* mission = missionControl.Get();
     if (!mission) return;
-    InGameGUI* gui = mission->gameGui.Get();
+    // The mission takes its interface in its own start step, which may come after a chain that runs in ours.
+    InGameGUI* gui = mission->gameGui ? mission->gameGui.Get() : LevelControl::gameGui.get().Get();
     switch (action) {
         case actionType::none: break;
         case actionType::endMission:

@@ -141,6 +141,14 @@ TEST_F(FlowTest, MarkersComeAndGoAndTheLastOneDoneMovesTheObjectiveOn) {
     EXPECT_TRUE(Active("/Done"));
 }
 
+TEST_F(FlowTest, AMarkerAskedForBeforeTheMissionTookItsInterfaceStillShows) {
+    LoadMission("action: addMarker, markerName: Drain, markerTarget: /Done");
+    mission->gameGui = nullptr;  // as in the start steps, before the mission's own
+    step->MakeAction();
+    ASSERT_NE(Pointer("Drain"), nullptr);
+    EXPECT_EQ(Pointer("Drain")->pointTarget.Get(), At("/Done"));
+}
+
 TEST_F(FlowTest, AdvancingPastTheLastPointEndsTheMission) {
     LoadMission("action: nextObjective");
     for (int i = 0; i < 3; ++i) step->MakeAction();
