@@ -73,6 +73,14 @@ float YawOf(const Object& o) { return o.eulerAngles().y; }
 
 }  // namespace
 
+std::vector<std::string_view> AnimationController::ClipsPlayedByName() {
+    std::vector<std::string_view> names;
+    for (const ClipSetup& clip : kLocomotionClips) names.push_back(clip.name);
+    for (const ClipSetup& clip : kActionClips) names.push_back(clip.name);
+    for (const char* name : kDeathClips) names.push_back(name);
+    return names;
+}
+
 AnimationController::AnimationController() { currentAnimation = ACTION(Free); }
 
 // ---------------------------------------------------------------- set-up
