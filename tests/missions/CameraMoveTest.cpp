@@ -179,7 +179,8 @@ protected:
         return trigger;
     }
     bool WalkIntoTrigger() {
-        return WalkForwardUntil([&] { return PlayerStateMachine::cameraAction.get() != PlayerStateMachine::WaitAction(); });
+        return WalkForwardUntil(
+            [&] { return PlayerStateMachine::cameraAction.get() != PlayerStateMachine::WaitAction(); });
     }
     int Notes(const std::string& code) {
         int count = 0;
