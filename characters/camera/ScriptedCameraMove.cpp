@@ -80,6 +80,11 @@ void PlayerStateMachine::MoveCameraTo(Object* destination, float timeToMove, flo
     cameraAction = STATIC_ACTION(PlayerStateMachine::MovingCamera);
 }
 
+bool PlayerStateMachine::IsHeldByCameraMove() const {
+    const bool running = !(cameraAction.get() == WaitAction());
+    return running && TeamMachine() == this && charMot && charMot.Get() == ControlledMotor();
+}
+
 void PlayerStateMachine::ForceCameraBack() {
     cameraTimer.get().Reset();
     cameraTimeToMove = kSkipReturnSeconds;

@@ -167,6 +167,8 @@ public:
     /// it there for `timeToHold`, and flies it back behind the player; the
     /// player has no control and no HUD meanwhile.
     static void MoveCameraTo(Object* destination, float timeToMove, float timeToHold);
+    /// A camera move runs and keeps this member, the one in control, locked.
+    bool IsHeldByCameraMove() const;
     /// Cuts the hold short: the camera is back behind the player within half a second.
     static void ForceCameraBack();
     static void MovingCamera();

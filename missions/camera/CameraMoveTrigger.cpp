@@ -1,6 +1,7 @@
 #include "missions/camera/CameraMoveTrigger.h"
 
 #include "characters/member/PlayerStateMachine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
@@ -33,6 +34,8 @@ InGameGUI* Gui() {
 void CameraMoveTrigger::OnCreate() {
     skipTimer.Reset();
     overallTime = 2 * moveTime + holdTime;
+    if (!destinationObj)
+        Log::Warning("{}: the camera move has no destinationObj; it gives the camera straight back", object().Path());
 }
 
 void CameraMoveTrigger::OnFrame() {

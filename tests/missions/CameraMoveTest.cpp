@@ -3,6 +3,7 @@
 // player's controls and HUD off meanwhile, the skip and the chain call.
 #include "characters/member/MotorMotionInput.h"
 #include "characters/member/PlayerStateMachine.h"
+#include "characters/weapons/ProtoWeapon.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "level/gui/InGameGUI.h"
@@ -85,10 +86,17 @@ TEST_F(CameraMoveTest, FliesOutHoldsAndReturnsToTheRigWithTheControlsOff) {
     EXPECT_FALSE(motion->enabled());
     EXPECT_FALSE(HudShown());
 
-    // Walking and looking do nothing while the camera is away.
+    // Walking, looking and shooting do nothing while the camera is away.
+    const int rounds = weapons->currentWeaponScript->bulletsInMag;
     Input::Push(InputEvent::KeyDown(KeyCode::W));
     Input::Push(InputEvent::MouseMove({700, 400}, {60, 20}));
+    Input::Push(InputEvent::MouseButton(1, true));
+    Input::Push(InputEvent::MouseButton(0, true));
     Seconds(0.5f);
+    Input::Push(InputEvent::MouseButton(0, false));
+    Input::Push(InputEvent::MouseButton(1, false));
+    EXPECT_EQ(weapons->currentWeaponScript->bulletsInMag, rounds);
+    EXPECT_FALSE(state->aimed);
     const Vec3 halfway = Camera()->position();
     EXPECT_GT(Apart(halfway, start), 0.5f);
     EXPECT_GT(Apart(halfway, Lookout()->position()), 0.5f);
@@ -158,6 +166,25 @@ TEST_F(CameraMoveTest, AMissingDestinationReturnsTheCameraAtOnce) {
     Destroy(Lookout());
     Frames(2, kFrame);
     EXPECT_TRUE(AtHolder());
+    ExpectControlBack();
+}
+
+TEST_F(CameraMoveTest, AGrenadeInTheAimIsThrownAsTheMoveBegins) {
+    LoadWithTarget();
+    weapons->grenades = 1;
+    Input::Push(InputEvent::KeyDown(KeyCode::G));
+    Frames(5, kFrame);
+    ASSERT_TRUE(pad->inActionAiming);
+    PlayerStateMachine::MoveCameraTo(Lookout(), 1, 1);
+    EXPECT_FALSE(pad->inActionAiming);
+    EXPECT_EQ(weapons->grenades, 0);
+    Input::Push(InputEvent::KeyUp(KeyCode::G));
+    // The throw's own unlock comes while the camera is still away.
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+        ASSERT_FALSE(state->IsFree()) << "frame " << i;
+    }
+    Seconds(1.6f);
     ExpectControlBack();
 }
 
