@@ -35,6 +35,7 @@ VOICE_RMS_DB = -17.5
 LEVEL_PASSES = 3
 BREATH_S = 0.22
 BREATH_LEVEL = 0.12    # against the line's peak
+SPEECH_FADE_IN_S = 0.008
 
 
 @dataclass(frozen=True)
@@ -50,13 +51,15 @@ class Voice:
 
 
 # By character id: 0 Dask the all-rounder, 1 Mira the heavy, 2 Tobb the scout,
-# 3 Sela the engineer, 4 Juno the medic.
+# 3 Sela the engineer, 4 Juno the medic. Speaking pitches come out near 110,
+# 170, 135, 230 and 85 Hz. (espeak's British voices keep their own pitch
+# whatever the variant, so the women speak with American voices.)
 CREW = {
     0: Voice("en-us+m3", 40, 168, 1.0, ((180, 1.2, 2.5), (2800, 1.0, 2.0))),
-    1: Voice("en-gb+f4", 32, 152, 0.96, ((300, 1.0, 3.0), (1200, 1.5, -2.0)), room=24, grit=3.0),
-    2: Voice("en-gb-scotland+m1", 58, 196, 1.07, ((250, 1.0, -2.0), (3800, 1.2, 3.0)), room=16),
+    1: Voice("en-us+f5", 30, 152, 0.97, ((300, 1.0, 3.0), (1200, 1.5, -2.0)), room=24, grit=3.0),
+    2: Voice("en-gb-scotland+m1", 75, 196, 1.07, ((250, 1.0, -2.0), (3800, 1.2, 3.0)), room=16),
     3: Voice("en-us+f2", 60, 176, 1.05, ((1500, 0.8, 3.0), (6000, 1.0, -3.0))),
-    4: Voice("en-gb-x-rp+m7", 24, 148, 0.91, ((140, 1.0, 3.0), (3200, 1.0, -1.5)), room=28),
+    4: Voice("en-gb-x-rp+m2", 32, 148, 0.92, ((140, 1.0, 3.0), (3200, 1.0, -1.5)), room=28),
 }
 
 # What each set is for, in the sound component's words: WAIT when a member
@@ -156,7 +159,9 @@ def line(name, voice, text, prosody, breathe, longest):
     gen = dsp.rng(name)
     lead = BREATH_S + 0.03 if breathe else 0.0
     speech = dsp.fit(trim_silence(speak(voice, text, prosody)), longest - lead - 0.02)
-    speech = speech / (np.max(np.abs(speech)) + 1e-12)
+    # Faded in on its own: trimming can cut in on a sound, which would click
+    # once the breath stands before it.
+    speech = dsp.fade_edges(speech / (np.max(np.abs(speech)) + 1e-12), start_s=SPEECH_FADE_IN_S)
     if breathe:
         speech = dsp.place(lead + len(speech) / dsp.RATE,
                            [(0, BREATH_LEVEL * breath(gen, voice.formant)), (lead, speech)])
