@@ -152,6 +152,19 @@ TEST_F(CameraMoveTest, SkipDuringTheFlightJumpsToTheTargetAndReturnsInHalfASecon
     ExpectControlBack();
 }
 
+TEST_F(CameraMoveTest, ASkipAfterTheMoveStillPlaysTheReturnFromTheLastDestination) {
+    LoadWithTarget();
+    PlayerStateMachine::MoveCameraTo(Lookout(), 0, 0);
+    Frames(3, kFrame);
+    ASSERT_TRUE(AtHolder());
+    PlayerStateMachine::ForceCameraBack();
+    Frame();
+    EXPECT_LT(Apart(Camera()->position(), Lookout()->position()), 0.1f);
+    Seconds(0.55f);
+    EXPECT_TRUE(AtHolder());
+    ExpectControlBack();
+}
+
 TEST_F(CameraMoveTest, AMissingDestinationReturnsTheCameraAtOnce) {
     LoadWithTarget();
     // No move has run in this scene: the skip has nothing to blend from.
