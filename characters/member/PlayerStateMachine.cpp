@@ -317,8 +317,12 @@ void PlayerStateMachine::GrenadeDisaim() {
 void PlayerStateMachine::UnlockAfterGrenadeDisaim() {
     if (aniCont && aniCont->thisAnimation) aniCont->thisAnimation->Blend("RickThrowGrenade", 0, 0.2f);
     if (damage && damage->dead) return UnlockState();
-    SetMotorControl(true);
-    UnlockState();
+    // A throw that a camera move's disarm set off ends while the camera is
+    // away; the move's return gives the control back.
+    if (!IsHeldByCameraMove()) {
+        SetMotorControl(true);
+        UnlockState();
+    }
     if (!cameraIsLocked) FreeRun();
 }
 

@@ -83,6 +83,13 @@ public:
     /// The scripted camera move's step, or Wait.
     static inline ClassWide<Action> cameraAction{};
     static inline ClassWide<Timer> cameraTimer{};
+    /// Where the scripted camera move flies to; read every frame, so it may move.
+    static inline ClassWide<Ref<Object>> cameraDestObj{};
+    static inline ClassWide<float> cameraTimeToMove{0};  // seconds of each flight
+    static inline ClassWide<float> cameraTimeToHold{0};  // seconds at the destination
+    /// The camera's world pose when the move began.
+    static inline ClassWide<Vec3> initialCameraPos{Vec3{0}};
+    static inline ClassWide<Quat> initialCameraRot{Quat{1, 0, 0, 0}};
 
     /// Does nothing: the idle value of both class-wide steps.
     static void Wait();
@@ -171,6 +178,19 @@ public:
     virtual void EnablePlayerAndCameraControl();
 
     // ---- locking and death
+    // ---- scripted camera moves (one for the whole team)
+    /// Flies the scene's camera to `destination` in `timeToMove` seconds, holds
+    /// it there for `timeToHold`, and flies it back behind the player; the
+    /// player has no control and no HUD meanwhile.
+    static void MoveCameraTo(Object* destination, float timeToMove, float timeToHold);
+    /// A camera move runs and keeps this member, the one in control, locked.
+    bool IsHeldByCameraMove() const;
+    /// Cuts the hold short: the camera is back behind the player within half a second.
+    static void ForceCameraBack();
+    static void MovingCamera();
+    static void CameraWait();
+    static void CameraBack();
+
     virtual void LockState();
     virtual void UnlockState();
     virtual void KillMain();
