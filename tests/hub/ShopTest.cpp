@@ -5,6 +5,7 @@
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "hub/shop/VantarsGrenadeItem.h"
+#include "hub/shop/VantarsGrenadeSlot.h"
 #include "hub/shop/VantarsSkinItem.h"
 #include "hub/shop/VantarsUpgradeItem.h"
 #include "hub/shop/VantarsWeaponItem.h"
@@ -206,6 +207,11 @@ TEST_F(ShopTest, GrenadesNeedTheirBlueprintAndAMemberCarriesTwoOfTheTypeBoughtLa
     auto grenades = Entries<VantarsGrenadeItem>(WeaponsAt("List"));
     ASSERT_EQ(grenades.size(), 2u);
     EXPECT_EQ(TextAt(WeaponsAt("Slots/Grenades/Name")), GetTranslate::ByCode("EMPTYWEAPON"));
+    // A type with no grenades left is an empty slot too.
+    auto* slot = world().Find(WeaponsAt("Slots/Grenades"))->GetComponent<VantarsGrenadeSlot>();
+    slot->SetGrenade(1, 0);
+    EXPECT_EQ(slot->currentGrenadeId, 0);
+    EXPECT_FALSE(slot->amountPanel->activeSelf());
 
     Tap(grenades[0]);
     Press(WeaponsAt("Buy"));

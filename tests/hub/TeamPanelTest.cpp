@@ -219,3 +219,41 @@ TEST_F(TeamPanelTest, TheLaunchHandsTheAllowedTeamWithTheirLoadoutsToTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Stands for a briefing's dialog: counts the starts it was given.
+class BriefingProbe : public Component {
+public:
+    static inline int started = 0;
+    void StartDialog() { ++started; }
+};
+
+}  // namespace
+
+COMPONENT(BriefingProbe, Component) { MESSAGE(StartDialog); }
+
+namespace {
+
+TEST_F(TeamPanelTest, EachGroupsBriefingPlaysOnceARunTwoSecondsAfterTheHubStarts) {
+    WriteOwn("Prefabs/ShelterDialogs/Dialog0.yaml", "name: Dialog0\nBriefingProbe: {}\n");
+    BriefingProbe::started = 0;
+    world().LoadSceneNow("Shelter");
+    Frames(90);  // 1.8 s
+    EXPECT_EQ(BriefingProbe::started, 0);
+    Frames(15);
+    EXPECT_EQ(BriefingProbe::started, 1);
+    // Back in the hub on the same group: nothing more.
+    ASSERT_NE(LoadShelter(), nullptr);
+    Frames(60);
+    EXPECT_EQ(BriefingProbe::started, 1);
+    // A group without a briefing plays nothing and complains of nothing.
+    Settings::SetInt("ShelterLastClearedGroup", 1);
+    ASSERT_NE(LoadShelter(), nullptr);
+    Frames(60);
+    EXPECT_EQ(BriefingProbe::started, 1);
+    EXPECT_EQ(VantarsShelterMenu::lastSpokenDialogId.get(), 1);
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
