@@ -27,9 +27,10 @@ class InGameGUI;
 
 /// The hub terminal between missions: lists the current objective group's
 /// objectives and the unlocked arenas, keeps the group progress per hub in the
-/// save, and launches the chosen mission behind the loading splash. Its
-/// class-wide fields are what the mission scene reads and what survives the
-/// trip there and back.
+/// save, composes the team with a preview of each member in its outfit, sells
+/// weapons, blueprints, grenades, outfits and team upgrades, and launches the
+/// chosen mission behind the loading splash. Its class-wide fields are what
+/// the mission scene reads and what survives the trip there and back.
 class VantarsShelterMenu : public Component {
 public:
     static constexpr float kTerminalReturnDelay = 1;  // seconds after closing before the terminal shows again
