@@ -24,8 +24,7 @@ constexpr const char* kCharacterTable = "Settings/ShelterCharacterLoadInfo";
 constexpr int kWeaponLevel = 0, kWeaponName = 1, kWeaponIcon = 3, kWeaponBlueprint = 4, kWeaponPrice = 5,
               kWeaponBlueprintPrice = 7;
 // Grenade table fields.
-constexpr int kGrenadeName = 1, kGrenadeIcon = 2, kGrenadePrice = 3, kGrenadeBlueprint = 4,
-              kGrenadeBlueprintPrice = 5;
+constexpr int kGrenadeName = 1, kGrenadeIcon = 2, kGrenadePrice = 3, kGrenadeBlueprint = 4, kGrenadeBlueprintPrice = 5;
 // Medpack table fields.
 constexpr int kMedpackName = 1, kMedpackIcon = 2;
 // Skin cell fields.

@@ -1,5 +1,6 @@
 #include "hub/shop/VantarsSkinItem.h"
 
+#include "engine/core/Log.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Reflection.h"
 #include "engine/ui/Button.h"
@@ -9,9 +10,8 @@
 #include "hub/shop/ShopTables.h"
 #include "hub/terminal/VantarsShelterMenu.h"
 #include "level/common/Table.h"
-#include "level/text/GetTranslate.h"
-#include "engine/core/Log.h"
 #include "level/progress/CharInfo.h"
+#include "level/text/GetTranslate.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "hub/shop/ShopTables.h"
 #include "hub/terminal/VantarsShelterMenu.h"
 #include "level/common/Table.h"
-#include "level/text/GetTranslate.h"
 #include "level/progress/CharInfo.h"
+#include "level/text/GetTranslate.h"
 
 namespace game {
 

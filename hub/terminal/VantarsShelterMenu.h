@@ -51,7 +51,7 @@ public:
     SkinScreen skinScreen;
     std::vector<Ref<Object>> slots;  // the team slots, rebuilt by LoadTeamInfo
     int currentSlot = 0;             // the team slot that the add panel fills
-    std::string objectiveLoadList;  // path of the list file loaded last
+    std::string objectiveLoadList;   // path of the list file loaded last
     std::vector<std::string> objectivesList;
     std::string defaultLevelToLoad;
     std::vector<TeamMember> team;

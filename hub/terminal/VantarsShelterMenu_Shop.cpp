@@ -2,8 +2,8 @@
 // blueprints, the skin list in currency and price order, buying and choosing
 // skins, and the walking hub character dressed in the hero's chosen skin.
 #include "engine/core/Log.h"
-#include "engine/scene/World.h"
 #include "engine/graphics/Texture.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "hub/shop/BuyButton.h"
 #include "hub/shop/ShopEntry.h"

@@ -138,8 +138,8 @@ void VantarsShelterMenu::PopulateWeaponList() {
         if (price == 0 || CharInfo::WeaponIsUnlocked(id, slot, charId)) {
             item->SetAvailable(true);
         } else {
-            const bool covered = offer.hasBlueprint ? Purchase::CheckRegularPrice(price)
-                                                    : Purchase::CheckPremPrice(offer.bpPrice);
+            const bool covered =
+                offer.hasBlueprint ? Purchase::CheckRegularPrice(price) : Purchase::CheckPremPrice(offer.bpPrice);
             if (!covered) item->SetAvailable(false);
         }
     }

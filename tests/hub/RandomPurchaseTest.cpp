@@ -51,7 +51,7 @@ struct PriceList {
     std::map<std::pair<int, int>, int> blueprints;
     // (character, skin id) -> (price, premium?)
     std::map<std::pair<int, int>, std::pair<int, bool>> skins;
-    std::vector<int> grenadePrice;  // by type
+    std::vector<int> grenadePrice;                         // by type
     std::map<std::string, std::vector<int>> upgradePrice;  // by level
 
     void Read() {
@@ -106,8 +106,8 @@ struct Possessions {
             p.grenadeType.push_back(CharInfo::GetGrenadesType(c));
             p.grenadeCount.push_back(CharInfo::GetGrenadesAmount(c));
             p.chosenSkin.push_back(CharInfo::GetSkinId(c));
-            for (int cell : {CharInfo::kKnifeCell, CharInfo::kDefaultWeaponCell, CharInfo::kPrimaryCell,
-                             CharInfo::kSecondaryCell})
+            for (int cell :
+                 {CharInfo::kKnifeCell, CharInfo::kDefaultWeaponCell, CharInfo::kPrimaryCell, CharInfo::kSecondaryCell})
                 p.loadout.push_back(CharInfo::GetIntById(cell, c));
         }
         for (const char* upgrade : kUpgrades) p.upgrades[upgrade] = UpgradeInfo::GetUpgradeLevel(upgrade);
@@ -146,9 +146,7 @@ protected:
         Object* entry = parent->GetChild(Random::Range(0, parent->childCount()));
         entry->GetComponent<Button>()->onClick.Invoke();
     }
-    void RandomWallet() {
-        SetWallet(Random::Range(0, 6000), Random::Range(0, 200), Random::Range(0, 3000));
-    }
+    void RandomWallet() { SetWallet(Random::Range(0, 6000), Random::Range(0, 200), Random::Range(0, 3000)); }
 };
 
 TEST_F(RandomPurchaseTest, SpendsMatchGrantsAndTheSaveReadsBackTheSame) {

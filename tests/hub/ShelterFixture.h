@@ -108,8 +108,8 @@ protected:
         eng::Resources::ClearCache();
     }
     void SetWallet(int regular, int premium, int points) {
-        eng::Settings::SetString(game::Purchase::kKey, std::to_string(regular) + ":" + std::to_string(premium) +
-                                                           ":" + std::to_string(points));
+        eng::Settings::SetString(game::Purchase::kKey, std::to_string(regular) + ":" + std::to_string(premium) + ":" +
+                                                           std::to_string(points));
         game::Purchase::ForceInit();
     }
 
