@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/GameLoop.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
@@ -27,6 +28,8 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
     saveDir_ = std::filesystem::temp_directory_path() / fmt::format("korvath-playtest-{}", ::getpid());
     std::filesystem::remove_all(saveDir_);
     eng::Random::Seed(options.seed);
+    // A track loading in the background would land in whichever frame its thread finishes.
+    eng::AsyncLoads::FinishOnFirstPoll(true);
     started_ = Launch(options.firstScene);
 }
 
@@ -52,6 +55,7 @@ bool Driver::Restart() {
 
 Driver::~Driver() {
     if (started_) eng::GameLoop::Stop();
+    eng::AsyncLoads::FinishOnFirstPoll(false);
     eng::Log::RemoveListener(listener_);
     std::error_code ec;
     std::filesystem::remove_all(saveDir_, ec);
