@@ -24,6 +24,7 @@ void PWPumpLauncher::Fire() {
         return;
     }
     Object* round = World::Get().Instantiate(*grenade, starter->position(), starter->rotation());
+    World::Get().Destroy(round, kRoundLifeCapSeconds);
     if (auto* body = round->GetComponent<Rigidbody>())
         body->AddForce(playerCam->forward() * kLaunchImpulse, ForceMode::Impulse);
     AfterShot(kLauncherPanic, false);

@@ -11,6 +11,9 @@ class PWPumpLauncher : public ProtoWeapon {
 public:
     static constexpr float kLaunchImpulse = 4;
     static constexpr int kMaximumBullets = 99;
+    /// A round that never touches anything (lobbed out of the level) is
+    /// gone this long after the shot; one that bursts sooner keeps its 5 s.
+    static constexpr float kRoundLifeCapSeconds = 30;
 
     /// The round, carrying a LauncherGrenade.
     Prefab grenade;

@@ -171,6 +171,17 @@ TEST_F(WeaponKindsTest, TheLauncherLobsARoundForThePlayerAndShootsARayForTheTeam
     EXPECT_EQ(World::Get().FindObjectsOfType<LauncherGrenade>().size(), 1u) << "only the spent round lingers";
     ASSERT_EQ(Hits().size(), 1u);
     EXPECT_FLOAT_EQ(Hits()[0], launcher->damage);
+
+    // A round lobbed high over the edge of the floor touches nothing, ever.
+    Frames(200);
+    ASSERT_TRUE(World::Get().FindObjectsOfType<LauncherGrenade>().empty());
+    MotorMotionInput::cameraHolder.get()->SetEulerAngles(Vec3(-45, 0, 0));  // over the wall
+    Machine()->FireState();
+    ASSERT_EQ(World::Get().FindObjectsOfType<LauncherGrenade>().size(), 1u);
+    Frames(1400);  // 28 s
+    EXPECT_EQ(World::Get().FindObjectsOfType<LauncherGrenade>().size(), 1u);
+    Frames(150);
+    EXPECT_TRUE(World::Get().FindObjectsOfType<LauncherGrenade>().empty()) << "not left to fall for ever";
 }
 
 TEST_F(WeaponKindsTest, TheScrapSmgFromItsTableLineHangsInTheFirstFreeBackHolster) {
