@@ -183,6 +183,9 @@ void ProtoWeapon::AfterShot(float panic, bool flash) {
     if (weaponController && weaponController->sound && weaponSound) weaponController->sound->PlayOneShot(weaponSound);
     bulletsInMag--;
     SetAmmoCount(GetAmmoCount() - 1);
+    // The same reserve as before for a pool that lost the round too; a pool
+    // that takes no writes shows its reserve growing as the magazine empties.
+    totalBulletsOfType = GetAmmoCount() - bulletsInMag;
     UpdateBulletGui();
     if (AnimationController* carrier = CarrierOf(weaponController)) carrier->AnimateFire();
     if (flash) TurnLightOn();

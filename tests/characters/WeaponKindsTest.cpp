@@ -139,7 +139,6 @@ TEST_F(WeaponKindsTest, TheCarbinesPoolIsEndlessButItsMagazineStillEmpties) {
     }
     EXPECT_EQ(Hits().size(), 12u);
     EXPECT_EQ(carbine->bulletsInMag, 0);
-    carbine->UpdateTotalBullets();
     EXPECT_EQ(carbine->totalBulletsOfType, 99);
     EXPECT_EQ(carbine->GetAmmoCount(), 99);
     EXPECT_GT(ReloadSeconds(*carbine), 0) << "it reloads at once";
