@@ -86,6 +86,8 @@ TEST_P(Variants, EveryTierIsALivingVariantOnItsLayersWithItsClips) {
         }
         if (auto* brute = dynamic_cast<Bulldozer*>(bot)) {
             EXPECT_TRUE(bot->aniManager->HasState(brute->getMadAnimation->name));
+            // A head taller than a gunman: known by its bulk at a distance.
+            EXPECT_GT(bot->head->position().y - root.position().y, 1.9f);
         }
         if (auto* crusher = dynamic_cast<CrushGuy*>(bot)) {
             EXPECT_TRUE(HasBlowEvent(crusher->jumpAttackAnimation));
