@@ -1,3 +1,5 @@
+// The team AI's life: creation, the hand-over between the player and the AI,
+// death and the pause during scripted actions.
 #include "characters/ai/CharacterAI.h"
 
 #include "characters/member/AnimationController.h"
@@ -9,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,7 +19,9 @@
 #include "engine/physics/CharacterMotor.h"
 #include "engine/scene/Reflection.h"
 #include "level/gui/InGameGUI.h"
+#include "level/progress/UpgradeInfo.h"
 #include "level/runtime/LevelControl.h"
+#include "missions/actions/UniversalActionTrigger.h"
 
 namespace game {
 
@@ -35,14 +40,22 @@ COMPONENT(CharacterAI, Component) {
     FIELD(showDebugTarget);
     FIELD(debugTarget);
     MESSAGE(PlayerNeedHelp);
+    MESSAGE(FindIfWeaponNotAllowed);
 }
 
 namespace {
 constexpr float kAiVoiceBlend = 1;  // fully positional
 constexpr float kPlayerVoiceBlend = 0.2f;
+constexpr float kAimGrenadeFade = 0.1f;  // seconds
+constexpr float kWeaponCheckDelay = 0.5f;  // seconds after the hand-over
+constexpr float kDebugSpeedFactor = 3;
 }  // namespace
 
 bool CharacterAI::IsControlled() const { return state && state->controlledByPlayer; }
+
+bool CharacterAI::IsDead() const { return state && state->damage && state->damage->dead; }
+
+Object* CharacterAI::Player() const { return currentPlayer.Get(); }
 
 void CharacterAI::OnCreate() {
     soundManager = GetComponent<SoundManager>();
@@ -63,10 +76,23 @@ void CharacterAI::OnCreate() {
     runSpeed = Random::Range(4.5f, 5.5f);
     if (!IsControlled()) EnableAI();
     if (debugTarget) debugTarget->SetActive(showDebugTarget);
+    if (healAction) {
+        if (auto* trigger = healAction->GetComponent<UniversalActionTrigger>())
+            trigger->actionTime = UpgradeInfo::GetTeamReviveTime();
+    }
+}
+
+void CharacterAI::OnStart() {
+    if (IsControlled() || !state || !state->weaponCont) return;
+    FindBestWeapon();
+    state->weaponCont->SelectWeapon(bestWeapon);
 }
 
 void CharacterAI::OnFrame() {
-    weaponPosition = object().position() + Vec3(0, 1.6f, 0);
+    // Scene data may leave the player's own member's AI switched on.
+    if (IsControlled()) return;
+    weaponPosition = object().position() + Vec3(0, kEyeHeight, 0);
+    // Copies: a step may replace either callable while it runs.
     Action move = movementAction;
     move();
     Action weapon = weaponAction;
@@ -75,13 +101,56 @@ void CharacterAI::OnFrame() {
 
 void CharacterAI::Wait() {}
 
+void CharacterAI::DebugSpeedUp() {
+    if (Input::GetKey("v"))
+        SetSpeed(kDebugSpeedFactor * runSpeed);
+    else if (Input::GetKeyUp("v"))
+        SetSpeed(runSpeed);
+}
+
 void CharacterAI::SetVoiceSpatialBlend(float blend) {
     if (soundManager && soundManager->audioSrc) soundManager->audioSrc->spatialBlend = blend;
 }
 
 void CharacterAI::ResetAimGrenadeClip() {
     if (state && state->aniCont && state->aniCont->thisAnimation)
-        state->aniCont->thisAnimation->Blend("RickAimGrenade", 0, 0.1f);
+        state->aniCont->thisAnimation->Blend("RickAimGrenade", 0, kAimGrenadeFade);
+}
+
+void CharacterAI::SetSpeed(float val) {
+    if (navAgent) navAgent->speed = val;
+}
+
+void CharacterAI::SetRotationUpdate(bool on) {
+    if (navAgent) navAgent->updateRotation = on;
+}
+
+void CharacterAI::ResumeAgent() {
+    if (navAgent && navAgent->enabled()) navAgent->Resume();
+}
+
+void CharacterAI::StopAgent() {
+    if (navAgent && navAgent->enabled()) navAgent->Stop();
+}
+
+void CharacterAI::SetDestination(Vec3 position) {
+    if (navAgent && navAgent->enabled()) navAgent->SetDestination(position);
+}
+
+bool CharacterAI::InMovementHoldingStep() {
+    return weaponAction == ACTION(StabbingAction) || weaponAction == ACTION(ThrowingGrenade) ||
+           weaponAction == ACTION(EndThrow) || weaponAction == ACTION(RotateToPlayer);
+}
+
+// A grenade still shown in the hand was aimed and never released: the
+// pending end of a throw puts it away by itself.
+void CharacterAI::RecoverFromHoldingStep() {
+    bool aimedGrenade = weaponAction == ACTION(ThrowingGrenade);
+    Idle();
+    SetRotationUpdate(true);
+    if (!aimedGrenade || !state || !state->weaponCont) return;
+    ResetAimGrenadeClip();
+    state->weaponCont->EndThrowGrenade();
 }
 
 void CharacterAI::EnableAI() {
@@ -90,10 +159,10 @@ void CharacterAI::EnableAI() {
     if (state && state->damage) state->damage->overallDamage = botDamageRecMult;
     ResetAimGrenadeClip();
     if (state && state->inGameGui && state->inGameGui->levelControl) {
-        LevelControl& level = *state->inGameGui->levelControl;
-        int current = level.currentCharacterId;
-        if (current >= 0 && current < static_cast<int>(level.characterTeam.size()))
-            currentPlayer = level.characterTeam[current];
+        LevelControl& levelControl = *state->inGameGui->levelControl;
+        int current = levelControl.currentCharacterId;
+        if (current >= 0 && current < static_cast<int>(levelControl.characterTeam.size()))
+            currentPlayer = levelControl.characterTeam[current];
     }
     if (charMot) charMot->SetEnabled(false);
     if (navObstacle) navObstacle->SetEnabled(false);
@@ -107,6 +176,8 @@ void CharacterAI::EnableAI() {
         Idle();
         weaponAction = ACTION(SearchForEnemies);
     }
+    CancelCalls(ACTION(FindIfWeaponNotAllowed));
+    CallAfter(kWeaponCheckDelay, ACTION(FindIfWeaponNotAllowed));
 }
 
 void CharacterAI::DisableAI() {
@@ -122,6 +193,8 @@ void CharacterAI::DisableAI() {
     if (navObstacle) navObstacle->SetEnabled(true);
     if (navAgent) navAgent->SetEnabled(false);
     if (thisCollider) thisCollider->SetEnabled(false);
+    // A weapon change still pending would swap the player's gun half a second in.
+    CancelCalls(ACTION(FindIfWeaponNotAllowed));
     movementAction = ACTION(Wait);
     weaponAction = ACTION(Wait);
     if (state) state->BotCameraDisaim();
@@ -134,6 +207,7 @@ void CharacterAI::DeathMode() {
     selectable = false;
     if (navAgent) navAgent->SetEnabled(false);
     if (thisCollider) thisCollider->SetEnabled(false);
+    CancelCalls(ACTION(FindIfWeaponNotAllowed));
     movementAction = ACTION(Wait);
     weaponAction = ACTION(Wait);
     if (state) state->BotCameraDisaim();
@@ -144,7 +218,7 @@ void CharacterAI::StopDuringAction() {
     if (IsControlled()) return;
     movementAction = ACTION(Wait);
     weaponAction = ACTION(Wait);
-    if (navAgent) navAgent->Stop();
+    StopAgent();
 }
 
 void CharacterAI::ResumeFromAction() {
@@ -153,40 +227,5 @@ void CharacterAI::ResumeFromAction() {
     Idle();
     weaponAction = ACTION(SearchForEnemies);
 }
-
-void CharacterAI::Idle() { movementAction = ACTION(Wait); }
-
-namespace {
-constexpr float kActionReach = 1;  // metres from the point at which a sent member acts
-}  // namespace
-
-void CharacterAI::MakeAction(Object* target, const std::string& message) {
-    actionObj = target;
-    actionName = message;
-    if (navAgent && navAgent->enabled() && target) {
-        navAgent->Resume();
-        navAgent->SetDestination(target->position());
-    }
-    movementAction = ACTION(GoToAction);
-}
-
-void CharacterAI::GoToAction() {
-    if (!actionObj) return Idle();
-    if (glm::distance(object().position(), actionObj->position()) > kActionReach) return;
-    Idle();
-    actionObj->SendMessage(actionName, Value(&object()));
-}
-
-void CharacterAI::TakeAWalk() { movementAction = ACTION(Wait); }
-
-void CharacterAI::SearchForEnemies() {}
-
-void CharacterAI::SetAttack() { attackMode = static_cast<bool>(targetObject); }
-
-void CharacterAI::SetSpeed(float val) {
-    if (navAgent) navAgent->speed = val;
-}
-
-void CharacterAI::PlayerNeedHelp() {}
 
 }  // namespace game

@@ -401,6 +401,12 @@ void WeaponController::AimGrenade() {
 }
 
 void WeaponController::ThrowGrenade() {
+    // A bot whose target went during the aim has nothing to throw at: the
+    // grenade stays in its pouch and only the hand is given back.
+    if (!IsControlled() && !(charAI && charAI->targetObject)) {
+        CallAfter(kGrenadeHandBackSeconds, ACTION(EndThrowGrenade));
+        return;
+    }
     grenades--;
     Vec3 impulse(0);
     if (IsControlled()) {
