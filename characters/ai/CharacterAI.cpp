@@ -153,8 +153,21 @@ void CharacterAI::RecoverFromHoldingStep() {
     state->weaponCont->EndThrowGrenade();
 }
 
+// Only a free member can be holding an aimed grenade: a lock or a long action
+// hides the gun for reasons of its own and gives it back itself.
+void CharacterAI::PutAwayUnthrownGrenade() {
+    if (!state || !state->weaponCont || IsDead() || state->lockedState || state->semiLockedState) return;
+    WeaponController& weapons = *state->weaponCont;
+    int slot = weapons.currentWeapon;
+    Object* gun = slot >= 0 && slot < static_cast<int>(weapons.weapons.size()) ? weapons.weapons[slot].Get() : nullptr;
+    bool gunHidden = gun && slot != WeaponController::kKnifeSlot && !gun->activeSelf();
+    bool grenadeShown = weapons.grenadeTransform && weapons.grenadeTransform->activeSelf();
+    if (gunHidden || grenadeShown) weapons.EndThrowGrenade();
+}
+
 void CharacterAI::EnableAI() {
     SetVoiceSpatialBlend(kAiVoiceBlend);
+    PutAwayUnthrownGrenade();
     if (state && state->weaponCont) state->weaponCont->overallDamage = botDamageMult;
     if (state && state->damage) state->damage->overallDamage = botDamageRecMult;
     ResetAimGrenadeClip();
@@ -182,6 +195,7 @@ void CharacterAI::EnableAI() {
 
 void CharacterAI::DisableAI() {
     SetVoiceSpatialBlend(kPlayerVoiceBlend);
+    PutAwayUnthrownGrenade();
     if (state && state->weaponCont) state->weaponCont->overallDamage = 1;
     if (state && state->damage) state->damage->overallDamage = 1;
     ResetAimGrenadeClip();

@@ -156,6 +156,9 @@ protected:
     /// Idles again after a movement-holding step was cut short, with the gun
     /// back in hand when the grenade was never released.
     void RecoverFromHoldingStep();
+    /// A grenade aimed and never released when control changes hands: the
+    /// gun goes back in the hand and the grenade away.
+    void PutAwayUnthrownGrenade();
 
 private:
     void SetVoiceSpatialBlend(float blend);
