@@ -32,7 +32,9 @@ namespace {
 constexpr const char* kEnemyTag = "Gangster";
 constexpr float kSearchAngle = 180;      // degrees either side of forward
 constexpr float kAttackAngle = 30;
-constexpr float kAimHeight = 0.4f;       // above the target's feet
+// Above the target's root, which stands at its feet: the chest, so that the
+// downward spread still lands on the body and not on the ground behind it.
+constexpr float kAimHeight = 1.2f;
 constexpr float kShotReach = 300;        // metres
 constexpr uint32_t kShotMask = ~(1u << 10);  // every layer but the items'
 constexpr float kEffectSeconds = 2;
@@ -80,8 +82,9 @@ bool SniperAI::InAttackRadius() {
 
 bool SniperAI::InAttackAngle() { return targetObject && AIHelper::InViewAngle(object(), *targetObject, kAttackAngle); }
 
-// The spread does not grow with the distance, so near targets get the larger
-// angular error.
+// The spread, a metre along the sniper's own forward included, does not grow
+// with the distance, so near targets, most of all those off to the side, get
+// the larger angular error.
 void SniperAI::BotAttack() {
     if (!targetObject) return;
     Vec3 here = object().position();

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/AxisConfig.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefab.h"
 #include "engine/settings/Settings.h"
