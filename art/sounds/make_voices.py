@@ -1,14 +1,14 @@
-"""Voice calls: the crew's radio chatter in the seven sets each member's sound
-component loads, and the enemies' shouts and cries.
+"""Voice calls: the enemies' shouts and cries (the crew's voices are
+make_crew_voices.py's).
 
     /usr/bin/python3 art/sounds/make_voices.py <repo root>
 
 Speech comes from espeak-ng. Each voice has its own speaker variant, pitch
 and speed, and a formant factor: sox resamples by the factor and stretches
 back, so the whole spectrum moves (a larger or smaller head) while espeak's
-pitch stays its own choice. The crew then goes through a radio: band-limited,
-driven, compressed, with a squelch at each end. Every call stays under
-MAX_CALL_S.
+pitch stays its own choice. A voice with `radio` set goes through a radio:
+band-limited, driven, compressed, with a squelch at each end. Every call
+stays under MAX_CALL_S.
 """
 import os
 import subprocess
@@ -37,31 +37,6 @@ class Voice:
     radio: bool = True
     grit: float = 4.0   # sox overdrive gain, dB
 
-
-# By character id: the lead, the heavy, the scout, the engineer, the medic.
-CREW = {
-    0: Voice("en-us+m3", 42, 175, 1.0),
-    1: Voice("en-gb+f4", 30, 160, 0.95),
-    2: Voice("en-gb-scotland+m1", 62, 205, 1.07),
-    3: Voice("en-gb+f2", 58, 180, 1.04),
-    4: Voice("en-us+m7", 22, 155, 0.9),
-}
-
-# What each set is for, in the sound component's words: WAIT when a member
-# catches up with the player, RELOAD while changing magazines, HURT and DEATH,
-# HEAL when one patches itself up, ACTION when sent to do something, CLOSED
-# when it may not act there. Each member speaks three lines of a set, taken in
-# turn from its list, so the same words come in different mouths.
-CREW_LINES = {
-    "WAIT": ["Right behind you.", "On your six.", "With you.", "Following.", "Here, boss."],
-    "RELOAD": ["Reloading!", "Changing mag!", "Cover me, reloading!", "Mag out!", "Loading!"],
-    "HURT": ["Agh!", "I'm hit!", "Ugh!", "Need help!", "Ow, damn!"],
-    "DEATH": ["Man down!", "Aaagh!", "I'm down...", "Nnngh!", "Help me!"],
-    "HEAL": ["Patching up.", "Stim in.", "Healing up.", "Hold on, fixing this."],
-    "ACTION": ["On it.", "Moving.", "Got it.", "Follow me!", "Leave it to me."],
-    "CLOSED": ["It's locked.", "No way through.", "Can't do that.", "Not my job.", "Won't budge."],
-}
-LINES_PER_SET = 3
 
 ENEMIES = {
     "Gunman": (Voice("en-us+m5", 30, 185, 0.97, radio=False, grit=6),
@@ -111,17 +86,6 @@ def squelch(gen, seconds, level):
     return level * burst / (np.max(np.abs(burst)) + 1e-12)
 
 
-def fit(x, seconds):
-    """Squeezes a line that runs long into the time, keeping its pitch."""
-    if len(x) <= dsp.samples(seconds):
-        return x
-    factor = len(x) / dsp.samples(seconds) * 1.01
-    raw = subprocess.run(["sox", "-R", "-t", "f32", "-r", str(dsp.RATE), "-c", "1", "-", "-t", "f32", "-",
-                          "tempo", "-s", f"{factor:.4f}"], input=x.astype(np.float32).tobytes(),
-                         check=True, capture_output=True).stdout
-    return np.frombuffer(raw, dtype=np.float32).astype(np.float64)
-
-
 def level(x):
     x = x * 10 ** ((VOICE_RMS_DB - dsp.rms_db(x)) / 20)
     limit = 10 ** ((VOICE_PEAK_DB - dsp.ENCODER_HEADROOM_DB) / 20)
@@ -131,7 +95,7 @@ def level(x):
 def call(name, voice, text):
     gen = dsp.rng(name)
     key = 0.06 if voice.radio else 0.0
-    speech = fit(trim_silence(speak(voice, text)), MAX_CALL_S - 2 * key - 0.02)
+    speech = dsp.fit(trim_silence(speak(voice, text)), MAX_CALL_S - 2 * key - 0.02)
     speech = speech / (np.max(np.abs(speech)) + 1e-12)
     if voice.radio:
         hiss = dsp.bandpass(dsp.noise(gen, len(speech) / dsp.RATE), *RADIO_BAND_HZ) * 0.03
@@ -142,12 +106,6 @@ def call(name, voice, text):
 
 
 def main(root):
-    for member, voice in CREW.items():
-        for set_name, lines in CREW_LINES.items():
-            for k in range(LINES_PER_SET):
-                text = lines[(member + k) % len(lines)]
-                path = f"Sounds/Vantars/CharVoices/{member}/{set_name}/{set_name.title()}{k}"
-                dsp.write_ogg(root, path, call(path, voice, text))
     for family, (voice, lines) in ENEMIES.items():
         for name, text in lines.items():
             path = f"Sounds/Enemies/Voices/{family}/{name}"

@@ -52,6 +52,14 @@ ProtoWeapon* WeaponIn(const WeaponController& weapons, int slot) {
     return weapons.weapons[slot]->GetComponent<ProtoWeapon>();
 }
 
+/// A gun a bot may pick to shoot with: the knife is for stabs alone, whatever
+/// its template says of its kind and rate.
+ProtoWeapon* GunIn(const WeaponController& weapons, int slot) {
+    if (slot == WeaponController::kKnifeSlot) return nullptr;
+    ProtoWeapon* gun = WeaponIn(weapons, slot);
+    return gun && gun->bulletType != bulletTypes::melee ? gun : nullptr;
+}
+
 /// Targets without an enemy health record are never worth a grenade.
 float DefaultHealthOf(const Object& target) {
     auto* record = target.GetComponent<MainDamageReciever>();
@@ -197,7 +205,7 @@ void CharacterAI::FindBestWeapon() {
     const WeaponController& weapons = *state->weaponCont;
     float best = 0;
     for (int slot = 0; slot < static_cast<int>(weapons.weapons.size()); ++slot) {
-        ProtoWeapon* gun = WeaponIn(weapons, slot);
+        ProtoWeapon* gun = GunIn(weapons, slot);
         if (!gun || gun->fireRate <= 0) continue;
         float score = (gun->isShotgun ? gun->damage * kShotgunScoreFactor : gun->damage) / gun->fireRate;
         if (score > best) {
@@ -212,7 +220,7 @@ void CharacterAI::FindWeaponToChange() {
     WeaponController& weapons = *state->weaponCont;
     preferedWeapon = WeaponController::kDefaultSlot;
     for (int slot = 0; slot < static_cast<int>(weapons.weapons.size()); ++slot) {
-        ProtoWeapon* gun = WeaponIn(weapons, slot);
+        ProtoWeapon* gun = GunIn(weapons, slot);
         if (!gun || !gun->allowForBotUse) continue;
         const int* pool = PoolOf(weapons, gun->bulletType);
         if (pool && *pool > 0) {
@@ -233,7 +241,7 @@ void CharacterAI::FindWeaponToChange() {
 // A delayed call: it may come after the AI was switched off.
 void CharacterAI::FindIfWeaponNotAllowed() {
     if (!enabled() || IsControlled() || IsDead() || !state || !state->weaponCont) return;
-    ProtoWeapon* gun = WeaponIn(*state->weaponCont, state->weaponCont->currentWeapon);
+    ProtoWeapon* gun = GunIn(*state->weaponCont, state->weaponCont->currentWeapon);
     if (!gun || !gun->allowForBotUse) FindWeaponToChange();
 }
 

@@ -62,6 +62,8 @@ constexpr ClipSetup kActionClips[] = {
     {"Falling", 31},
     {"FallEnd", 32},
     {"FallingToDeath", 33},
+    {"FrontStab", kStabLayer},
+    {"BackStab", kStabLayer},
 };
 constexpr const char* kDeathClips[] = {"DeathFall", "DeathLaying", "DeathRevive"};
 constexpr int kDeathLayer = 99;
@@ -70,6 +72,14 @@ constexpr int kDeathLayer = 99;
 float YawOf(const Object& o) { return o.eulerAngles().y; }
 
 }  // namespace
+
+std::vector<std::string_view> AnimationController::ClipsPlayedByName() {
+    std::vector<std::string_view> names;
+    for (const ClipSetup& clip : kLocomotionClips) names.push_back(clip.name);
+    for (const ClipSetup& clip : kActionClips) names.push_back(clip.name);
+    for (const char* name : kDeathClips) names.push_back(name);
+    return names;
+}
 
 AnimationController::AnimationController() { currentAnimation = ACTION(Free); }
 

@@ -5,6 +5,9 @@
 #include "engine/scene/Component.h"
 #include "level/common/Game.h"
 
+#include <string_view>
+#include <vector>
+
 namespace eng {
 class Animation;
 }
@@ -97,6 +100,8 @@ public:
 
     /// Length in seconds of the named clip of the member's animation; 0 when missing.
     float ClipLength(std::string_view name) const;
+    /// The states the rig sets up and plays by name: the member's Animation must hold each.
+    static std::vector<std::string_view> ClipsPlayedByName();
 
 private:
     bool IsDead() const;

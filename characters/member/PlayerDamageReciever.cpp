@@ -163,7 +163,8 @@ void PlayerDamageReciever::GetDamage(DamageParams damage) {
     if (health <= 0 && !dead) Kill();
     if (IsControlled()) {
         if (gui && gui->levelControl) gui->levelControl->SendMessageToTeam("PlayerNeedHelp");
-    } else if (charAI) {
+    } else if (charAI && shooter != &object()) {
+        // A landing or a failed stab names the member itself: nothing to shoot back at.
         charAI->targetObject = shooter;
         charAI->SetAttack();
     }
@@ -369,6 +370,7 @@ void PlayerDamageReciever::EndRevive() {
         if (state->aniCont) state->aniCont->SetEnabled(true);
         state->semiLockedState = false;
         state->UnlockState();
+        state->ResetFallChain();
     }
     dead = false;
     SetPhysicsOff();

@@ -13,6 +13,7 @@
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Application.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -37,6 +38,8 @@ constexpr float kGrenadeUnlockShare = 0.8f;  // of the throw clip
 constexpr float kPickUpSettleSeconds = 0.3f;
 constexpr float kCarrySpeed = 3;  // metres per second while holding an object
 constexpr const char* kPickUpClip = "RickPickUp";
+constexpr const char* kSpeedUpKey = "v";
+constexpr float kSpeedUpFactor = 3;
 
 // A long action or camera move still running when a scene goes would run on
 // in the next one, on destroyed objects.
@@ -74,8 +77,11 @@ void PlayerStateMachine::ShowKnife(bool show) {
 
 // ---------------------------------------------------------------- steps
 
+PlayerStateMachine::PlayerStateMachine() { currentAction2 = ACTION(CheckForFalling); }
+
 void PlayerStateMachine::OnCreate() {
     stateMachine = this;
+    currentAction2 = ACTION(CheckForFalling);  // a copied template's step is bound to the template
     charAI = GetComponent<CharacterAI>();
     rotationTimer.Reset();
     cameraTimer = Timer{};
@@ -123,6 +129,12 @@ void PlayerStateMachine::OnFrame() {
     PushBodies();
     if (Input::GetKeyDown("t") && stateMachine.get() && stateMachine->charMot)
         stateMachine->charMot->movement.velocity = Vec3(0);
+}
+
+void PlayerStateMachine::DebugSpeedUp() {
+    if (!Application::IsEditor()) return;
+    if (Input::GetKey(kSpeedUpKey)) SetSpeed(maxRunSpeed * kSpeedUpFactor);
+    if (Input::GetKeyUp(kSpeedUpKey)) SetSpeed(maxRunSpeed);
 }
 
 void PlayerStateMachine::PushBodies() {
@@ -292,7 +304,8 @@ void PlayerStateMachine::EndMeleeAttacks() {
 }
 
 void PlayerStateMachine::GrenadeDisaim() {
-    if (aimed) return;
+    // A release that comes after the death throws nothing from the body.
+    if (aimed || (damage && damage->dead)) return;
     LockState();
     SetMotorControl(false);
     if (aniCont) aniCont->AnimateGrenadeThrow();
@@ -304,8 +317,12 @@ void PlayerStateMachine::GrenadeDisaim() {
 void PlayerStateMachine::UnlockAfterGrenadeDisaim() {
     if (aniCont && aniCont->thisAnimation) aniCont->thisAnimation->Blend("RickThrowGrenade", 0, 0.2f);
     if (damage && damage->dead) return UnlockState();
-    SetMotorControl(true);
-    UnlockState();
+    // A throw that a camera move's disarm set off ends while the camera is
+    // away; the move's return gives the control back.
+    if (!IsHeldByCameraMove()) {
+        SetMotorControl(true);
+        UnlockState();
+    }
     if (!cameraIsLocked) FreeRun();
 }
 
@@ -564,6 +581,8 @@ void PlayerStateMachine::KillMain() {
         ShowCurrentWeapon(weaponShown);
         SetMotorControl(false);
     }
+    // A grenade drawn but not thrown goes with the death: nothing releases it now.
+    if (weaponCont && weaponCont->grenadeTransform) weaponCont->grenadeTransform->SetActive(false);
     if (weaponCont) weaponCont->SetEnabled(false);
     SetEnabled(false);
 }

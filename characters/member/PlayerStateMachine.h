@@ -59,7 +59,7 @@ public:
     bool needRotation = false;
     Quat rotationTarget{1, 0, 0, 0};
     Curve cameraMoveCurve;
-    /// The member's own fall-chain step; empty until the fall chain exists.
+    /// The member's own fall-chain step, run once a frame.
     Action currentAction2;
     RaycastHit fallHit;
     Timer fallTimer;
@@ -83,17 +83,40 @@ public:
     /// The scripted camera move's step, or Wait.
     static inline ClassWide<Action> cameraAction{};
     static inline ClassWide<Timer> cameraTimer{};
+    /// Where the scripted camera move flies to; read every frame, so it may move.
+    static inline ClassWide<Ref<Object>> cameraDestObj{};
+    static inline ClassWide<float> cameraTimeToMove{0};  // seconds of each flight
+    static inline ClassWide<float> cameraTimeToHold{0};  // seconds at the destination
+    /// The camera's world pose when the move began.
+    static inline ClassWide<Vec3> initialCameraPos{Vec3{0}};
+    static inline ClassWide<Quat> initialCameraRot{Quat{1, 0, 0, 0}};
 
     /// Does nothing: the idle value of both class-wide steps.
     static void Wait();
     static Action WaitAction();
 
+    PlayerStateMachine();
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
+    /// Triple speed while "v" is held; inside an authoring editor only.
+    virtual void DebugSpeedUp();
     /// Shoves the loose bodies the member walks into.
     virtual void PushBodies();
+
+    // ---- the fall chain: watching, maybe falling, falling, recovering
+    virtual void CheckForFalling();
+    virtual void CheckForPreFallTime();
+    virtual void FallState();
+    virtual void CheckRealFallTime();
+    /// The landing: `idamage` health points (none when 0), then the recovery.
+    virtual void EndFallState(float idamage);
+    virtual void UnlockingFall();
+    /// Back to watching with the fall clips faded out, as a revive needs:
+    /// a member killed by its landing would otherwise die again at once.
+    virtual void ResetFallChain();
 
     // ---- aiming, camera modes and speeds
     virtual void FreeRun();
@@ -155,6 +178,19 @@ public:
     virtual void EnablePlayerAndCameraControl();
 
     // ---- locking and death
+    // ---- scripted camera moves (one for the whole team)
+    /// Flies the scene's camera to `destination` in `timeToMove` seconds, holds
+    /// it there for `timeToHold`, and flies it back behind the player; the
+    /// player has no control and no HUD meanwhile.
+    static void MoveCameraTo(Object* destination, float timeToMove, float timeToHold);
+    /// A camera move runs and keeps this member, the one in control, locked.
+    bool IsHeldByCameraMove() const;
+    /// Cuts the hold short: the camera is back behind the player within half a second.
+    static void ForceCameraBack();
+    static void MovingCamera();
+    static void CameraWait();
+    static void CameraBack();
+
     virtual void LockState();
     virtual void UnlockState();
     virtual void KillMain();
@@ -164,6 +200,9 @@ public:
 
 private:
     void StartStab(bool fromFront);
+    /// The level floor within `length` of a ray from 1 m above the feet, straight down.
+    bool GroundWithin(float length);
+    float VerticalSpeed() const;
     void BeginExternalAction(ClipPtr ani, float time, std::optional<float> fadeTime, Object* caller, bool hideWeapon);
     /// Drops the pending end of an earlier scripted action, so it cannot end this one.
     void CancelPendingEnd();

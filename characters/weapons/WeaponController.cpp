@@ -5,7 +5,9 @@
 #include "characters/member/MotorMotionInput.h"
 #include "characters/member/PlayerDamageReciever.h"
 #include "characters/member/PlayerStateMachine.h"
+#include "characters/weapons/Grenade.h"
 #include "characters/weapons/ProtoWeapon.h"
+#include "enemies/base/ProtoEnemy.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,7 @@
 #include "level/gui/InGameGUI.h"
 #include "level/text/GetTranslate.h"
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -30,6 +33,7 @@ COMPONENT(WeaponController, Component) {
     FIELD(itemsLayer);
     FIELD(backHolders);
     FIELD(maxGrenades);
+    FIELD(grenades);
     FIELD(sameHit);
     FIELD(ignoreLayer);
     FIELD(healthpackRestoreTime);
@@ -362,6 +366,9 @@ bool WeaponController::FoundEnemyToStab() {
     Vec3 eye(0, kStabEyeHeight, 0);
     Object* first = nullptr;
     for (Collider* collider : near) {
+        // A live root without an enemy brain (a turret, say) takes no knife.
+        auto* proto = collider->GetComponent<ProtoEnemy>();
+        if (!proto || !proto->canBeStabbed) continue;
         if (Physics::Linecast(here + eye, collider->object().position() + eye, kLevelMask)) continue;
         first = &collider->object();
         break;
@@ -372,19 +379,34 @@ bool WeaponController::FoundEnemyToStab() {
 }
 
 void WeaponController::StabEnemy() {
-    if (!enemy || !state) return;
+    // A refused stab must not reach the enemy either: it would die to a knife never drawn.
+    if (!enemy || !state || !state->IsFree()) return;
+    auto* proto = enemy->GetComponent<ProtoEnemy>();
+    if (!proto) return;
     Vec3 toEnemy = enemy->position() - object().position();
     toEnemy.y = 0;
+    bool fromBehind = math::Angle(enemy->forward(), toEnemy) <= kBackStabAngle;
+    // One resisted try from the front per enemy, and none while weak or just reloaded.
+    bool resisted = !fromBehind && meleeId < proto->meleeResistanceLevel;
+    bool critical = state->damage && state->damage->criticalDamageMode;
+    bool triedThisOne = lastProtoEn.Get() == proto && stabWasUnsuccessful;
+    if (resisted && (critical || triedThisOne || JustReloaded())) return;
     state->RotateToOverTime(math::LookRotation(toEnemy), kStabTurnSeconds);
+    stabWasUnsuccessful = resisted;
+    lastProtoEn = proto;
     // The enemy supplies the matching stab clips and decides what a resisted stab does.
-    if (math::Angle(enemy->forward(), toEnemy) <= kBackStabAngle) {
-        stabWasUnsuccessful = false;
+    // Without a clip the member keeps its own stab and its length.
+    AnimationController* animation = state->aniCont.Get();
+    if (fromBehind) {
+        ClipPtr clip = proto->ReturnBackstabAnimation(meleeId);
+        if (animation) animation->SetBackStabAnimation(clip);
         state->BackMeleeAttack();
-        enemy->SendMessage("BackStab", Value(&object()));
     } else {
+        ClipPtr clip = proto->ReturnFrontstabAnimation(meleeId);
+        if (animation) animation->SetFrontStabAnimation(clip);
         state->FrontMeleeAttack();
-        enemy->SendMessage("FrontStab", Value(&object()));
     }
+    enemy->SendMessage(fromBehind ? "BackStab" : "FrontStab", Value(&object()));
 }
 
 namespace {
@@ -401,31 +423,33 @@ void WeaponController::AimGrenade() {
 }
 
 void WeaponController::ThrowGrenade() {
-    // A bot whose target went during the aim has nothing to throw at: the
-    // grenade stays in its pouch and only the hand is given back.
-    if (!IsControlled() && !(charAI && charAI->targetObject)) {
-        CallAfter(kGrenadeHandBackSeconds, ACTION(EndThrowGrenade));
+    // The hand goes back to the gun whatever happens to the throw.
+    CallAfter(kGrenadeHandBackSeconds, ACTION(EndThrowGrenade));
+    std::optional<Vec3> impulse = ThrowImpulse();
+    if (!impulse || grenades <= 0) return;
+    grenades--;
+    if (IsControlled() && state->inGameGui) state->inGameGui->SetGrenadeGui(grenades);
+    if (!grenade || !handTransform) return;
+    Object* thrown = World::Get().Instantiate(*grenade, handTransform->position(), math::kIdentityRotation);
+    World::Get().Destroy(thrown, kGrenadeLifeSeconds);
+    grenadeScript = thrown->GetComponent<Grenade>();
+    if (!grenadeScript) {
+        Log::Error("{}: \"{}\" has no Grenade to throw", object().Path(), kGrenadePrefab);
         return;
     }
-    grenades--;
-    Vec3 impulse(0);
+    grenadeScript->Throw(*impulse);
+}
+
+std::optional<Vec3> WeaponController::ThrowImpulse() const {
     if (IsControlled()) {
         Object* holder = MotorMotionInput::cameraHolder.get().Get();
         Vec3 ahead = holder ? holder->forward() : object().forward();
-        impulse = (ahead + Vec3(0, kGrenadeLift, 0)) * kPlayerThrowStrength;
-        if (state->inGameGui) state->inGameGui->SetGrenadeGui(grenades);
-    } else {
-        float distance = charAI && charAI->targetObject
-                             ? glm::distance(object().position(), charAI->targetObject->position())
-                             : 0.0f;
-        impulse = (object().forward() + Vec3(0, kGrenadeLift, 0)) * distance;
+        return (ahead + Vec3(0, kGrenadeLift, 0)) * kPlayerThrowStrength;
     }
-    if (grenade && handTransform) {
-        Object* thrown = World::Get().Instantiate(*grenade, handTransform->position(), math::kIdentityRotation);
-        World::Get().Destroy(thrown, kGrenadeLifeSeconds);
-        thrown->SendMessage("Throw", Value(impulse));
-    }
-    CallAfter(kGrenadeHandBackSeconds, ACTION(EndThrowGrenade));
+    // A bot throws as far as its target; with the target gone there is nothing to throw at.
+    if (!charAI || !charAI->targetObject) return std::nullopt;
+    float distance = glm::distance(object().position(), charAI->targetObject->position());
+    return (object().forward() + Vec3(0, kGrenadeLift, 0)) * distance;
 }
 
 void WeaponController::EndThrowGrenade() {

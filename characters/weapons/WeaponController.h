@@ -6,6 +6,7 @@
 #include "level/common/Game.h"
 #include "level/common/Timer.h"
 
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -16,6 +17,7 @@ class Collider;
 namespace game {
 
 class CharacterAI;
+class Grenade;
 class MotorMotionInput;
 class PlayerStateMachine;
 class ProtoWeapon;
@@ -47,7 +49,8 @@ public:
     Ref<Object> handTransform;
     Ref<Object> grenadeTransform;
     Prefab grenade;
-    Ref<Component> grenadeScript;
+    /// The last grenade thrown.
+    Ref<Grenade> grenadeScript;
     Ref<Object> hittedObject;
     /// What the action button runs.
     Action action;
@@ -153,6 +156,8 @@ private:
     void AddToPool(int& pool, int number, const char* word);
     void LogPickUp(const std::string& text);
     void TriggerModeTest();
+    /// The push a throw gives the grenade; none for a bot without a target.
+    std::optional<Vec3> ThrowImpulse() const;
     void SetCrossColour(Color colour);
     void ShowMessage(const std::string& text);
     void HideMessage();

@@ -107,6 +107,13 @@ void UbotAnimation::OnFrame() {
     currentAnimation();
 }
 
+std::vector<std::string_view> UbotAnimation::MissingClips() const {
+    std::vector<std::string_view> names;
+    for (const StateSetup& setup : kStates)
+        if (!(standartAnimations.*setup.clip) && !setup.optional) names.push_back(setup.name);
+    return names;
+}
+
 void UbotAnimation::AssignAnimations() {
     if (!thisAnimation) return;
     Animation& ani = *thisAnimation;

@@ -89,6 +89,8 @@ public:
     /// The length in seconds of a state, 0 when there is none.
     float StateLength(std::string_view name);
     bool HasState(std::string_view name);
+    /// The states the driver must set up whose clip scene data left empty.
+    std::vector<std::string_view> MissingClips() const;
 
 private:
     void FindComponents();

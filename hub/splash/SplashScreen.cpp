@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hub/splash/SplashCover.h"
 #include "level/gui/InGameGUI.h"
 #include "level/runtime/LevelControl.h"
 #include "level/text/GetTranslate.h"
@@ -17,10 +18,6 @@ COMPONENT(SplashScreen, Component) {
 }
 
 namespace {
-void SetAlpha(Graphic* graphic, float alpha) {
-    if (graphic) graphic->color.a = alpha;
-}
-
 void ShowBlack(bool show) {
     if (Object* o = SplashScreen::black.get().Get()) o->SetActive(show);
 }
@@ -41,7 +38,7 @@ void SplashScreen::OnCreate() {
     fadeTimer = Timer{};
     currentSceneName = World::Get().activeSceneName();
     if (loadSpecial == -1) {
-        if (Image* image = picture.get().Get()) image->sprite = LoadLevelSprite(currentSceneName);
+        SetSplashPicture(picture.get().Get(), LoadLevelSprite(currentSceneName));
     }
 }
 
@@ -68,7 +65,7 @@ void SplashScreen::FadeOut() {
         LevelControl::allowPause = true;
         currentAction = STATIC_ACTION(SplashScreen::Wait);
         // The picture is not needed until the next fade-in loads its own.
-        if (Image* image = picture.get().Get()) image->sprite = nullptr;
+        SetSplashPicture(picture.get().Get(), nullptr);
         return;
     }
     currentA = 1 - t / static_cast<float>(fadeTime.get());
@@ -89,9 +86,7 @@ void SplashScreen::FadeIn() {
 void SplashScreen::Wait() {}
 
 void SplashScreen::ApplyAlpha(float alpha) {
-    SetAlpha(blackImg.get().Get(), alpha);
-    SetAlpha(picture.get().Get(), alpha);
-    SetAlpha(text.get().Get(), alpha);
+    SetSplashAlpha(blackImg.get().Get(), picture.get().Get(), text.get().Get(), alpha);
 }
 
 std::shared_ptr<Sprite> SplashScreen::LoadLevelSprite(const std::string& levelName) {
@@ -110,13 +105,13 @@ void SplashScreen::ShowNextLevelSplash(const std::string& next) {
     LevelControl::allowPause = false;
     CloseGameMenu();
     ShowBlack(true);
-    if (Image* image = picture.get().Get()) image->sprite = LoadLevelSprite(next);
+    SetSplashPicture(picture.get().Get(), LoadLevelSprite(next));
     BeginFadeIn();
 }
 
 void SplashScreen::ShowNextLevelSplashMenu(const std::string& next) {
     fadeTime = kFadeInSeconds;
-    if (Image* image = picture.get().Get()) image->sprite = LoadLevelSprite(next);
+    SetSplashPicture(picture.get().Get(), LoadLevelSprite(next));
     BeginFadeIn();
 }
 

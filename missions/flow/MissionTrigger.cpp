@@ -9,6 +9,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
 #include "level/gui/InGameGUI.h"
+#include "level/mission/MissionControl.h"
 #include "level/runtime/LevelControl.h"
 
 namespace game {
@@ -31,7 +32,7 @@ COMPONENT(MissionTrigger, ProtoMissionTrigger) {
 void MissionTrigger::TakeReferences() {
     referencesTaken_ = true;
     thisCollider = GetComponent<Collider>();
-    missionControl.Bind(object().root());
+    missionControl = object().root()->GetComponent<MissionControl>();
     Object* global = Find("_global");
     levelControl = global ? global->GetComponent<LevelControl>() : nullptr;
 }
@@ -105,19 +106,23 @@ void MissionTrigger::MakeAction() {
 }
 
 void MissionTrigger::ObjectiveStep() {
-    InGameGUI* gui = LevelControl::gameGui.get().Get();
+    // Only a trigger that belongs to a loaded objective has one to advance.
+    MissionControl* mission = missionControl.Get();
+    if (!mission) return;
+    // The mission takes its interface in its own start step, which may come after a chain that runs in ours.
+    InGameGUI* gui = mission->gameGui ? mission->gameGui.Get() : LevelControl::gameGui.get().Get();
     switch (action) {
         case actionType::none: break;
         case actionType::endMission:
-            missionControl.EndMission();
+            mission->EndMission();
             if (levelControl) levelControl->DestroyAllEnemies();
             break;
-        case actionType::nextObjective: missionControl.NextObjectivePoint(goToObjectiveId); break;
+        case actionType::nextObjective: mission->NextObjectivePoint(goToObjectiveId); break;
         case actionType::addMarker:
             if (gui) gui->AddObjectivePointer(markerName, markerTarget.Get());
             break;
         case actionType::completeMarkerObjective:
-            missionControl.RemoveMarkerByName(markerName, activateAfterMarkersDone.Get());
+            mission->RemoveMarkerByName(markerName, activateAfterMarkersDone.Get());
             break;
         case actionType::removeMarker:
             if (gui) gui->RemoveObjectivePointer(markerName);

@@ -3,7 +3,6 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "missions/chain/ProtoMissionTrigger.h"
-#include "missions/flow/MissionControlLink.h"
 #include "missions/flow/MissionKinds.h"
 
 #include <string>
@@ -16,6 +15,7 @@ class Collider;
 namespace game {
 
 class LevelControl;
+class MissionControl;
 class PlayerStateMachine;
 
 /// Performs one step of the running objective (end the mission, go to an
@@ -40,7 +40,8 @@ public:
     Ref<ProtoMissionTrigger> activateMissionTrigger;
 
     Ref<Collider> thisCollider;
-    MissionControlLink missionControl;
+    /// The mission control on the root of the trigger's hierarchy.
+    Ref<MissionControl> missionControl;
     Ref<LevelControl> levelControl;
     Ref<PlayerStateMachine> stateMachine;
 

@@ -29,7 +29,7 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_ / "Scenes");
         for (const char* folder :
-             {"Models", "Prefabs", "Materials", "Shaders", "Textures", "Settings", "Languages", "Clips"})
+             {"Models", "Prefabs", "Materials", "Shaders", "Textures", "Settings", "Languages", "Clips", "Sounds"})
             if (fs::exists(fs::path("resources") / folder))
                 fs::create_directory_symlink(fs::absolute(fs::path("resources") / folder), root_ / folder);
         eng::Resources::SetRoot(root_);

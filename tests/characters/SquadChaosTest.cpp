@@ -102,7 +102,29 @@ protected:
         }
     }
 
+    /// Free: unlocked, the gun in hand and no grenade in it.
+    bool Free(int slot) {
+        auto* weapons = Of<WeaponController>(slot);
+        Object* gun = weapons->weapons[weapons->currentWeapon].Get();
+        bool grenadeShown = weapons->grenadeTransform && weapons->grenadeTransform->activeSelf();
+        return !Of<PlayerStateMachine>(slot)->lockedState && gun && gun->activeSelf() && !grenadeShown;
+    }
+
+    /// The bots go on fighting, so one may be mid-stab or mid-reload at any
+    /// instant: each living member must be seen free within a few seconds.
+    void WatchForFreedom() {
+        constexpr float kWatchSeconds = 4;
+        for (bool& seen : seenFree) seen = false;
+        for (int frame = 0; frame < static_cast<int>(kWatchSeconds / kFrame); ++frame) {
+            for (int slot = 0; slot < 3; ++slot) seenFree[slot] = seenFree[slot] || (!Dead(slot) && Free(slot));
+            Frames(1, kFrame);
+        }
+    }
+
+    bool seenFree[3] = {};
+
     void ExpectSound() {
+        WatchForFreedom();
         int controlled = 0;
         for (int slot = 0; slot < 3; ++slot) {
             SCOPED_TRACE(testing::Message() << "member " << slot);
@@ -111,14 +133,7 @@ protected:
                 EXPECT_FALSE(Ai(slot)->enabled());
                 continue;
             }
-            auto* weapons = Of<WeaponController>(slot);
-            EXPECT_FALSE(machine->lockedState);
-            Object* gun = weapons->weapons[weapons->currentWeapon].Get();
-            ASSERT_TRUE(gun);
-            EXPECT_TRUE(gun->activeSelf()) << "gun in hand";
-            if (weapons->grenadeTransform) {
-                EXPECT_FALSE(weapons->grenadeTransform->activeSelf());
-            }
+            EXPECT_TRUE(seenFree[slot]) << "locked, without its gun or with a grenade in hand the whole time";
             if (machine->controlledByPlayer) {
                 ++controlled;
                 EXPECT_EQ(Member(Level()->currentCharacterId), Member(slot));

@@ -21,6 +21,8 @@ TEST_F(SplashTest, SceneStartFadesTheSplashOutOverTwoSeconds) {
     ASSERT_TRUE(world().LoadSceneNow("Level"));
     Frames(1);
     EXPECT_EQ(TextAt("/LoadScreenCanvas/Black/Splash/Text")->text, "Loading");
+    // The level has no picture: only the black and the caption show.
+    EXPECT_FALSE(ImageAt("/LoadScreenCanvas/Black/Splash")->enabled());
     EXPECT_FALSE(LevelControl::allowPause);
     GameSeconds(1);
     EXPECT_NEAR(Alpha(), 0.5f, 0.03f);
@@ -56,6 +58,7 @@ TEST_F(SplashTest, TheMenuSplashLeavesThePauseAndTheRestartKeepsThePicture) {
     SplashScreen::ShowNextLevelSplashMenu("Next");
     EXPECT_TRUE(LevelControl::allowPause);
     ASSERT_NE(picture->sprite, nullptr);
+    EXPECT_TRUE(picture->enabled());
     EXPECT_EQ(picture->sprite, SplashScreen::LoadLevelSprite("Next"));
     auto shown = picture->sprite;
 

@@ -1,8 +1,10 @@
 // The triggers that move a mission along, in a level with the in-game
-// interface, the loading canvas and a stand-in mission control.
+// interface, the loading canvas and a mission control of three points.
 #include "engine/physics/BoxCollider.h"
 #include "engine/settings/Settings.h"
 #include "hub/splash/SplashScreen.h"
+#include "level/gui/ObjectiveScreenPointer.h"
+#include "level/mission/MissionControl.h"
 #include "level/progress/Purchase.h"
 #include "missions/flow/EnemyMissionTrigger.h"
 #include "missions/flow/EventStarter.h"
@@ -18,13 +20,27 @@ namespace {
 
 class FlowTest : public gui_test::GuiTest {
 protected:
-    /// A mission root with one objective trigger (its fields in `fields`), a
-    /// chained link and two objects for the activation lists.
+    void SetUp() override {
+        GuiTest::SetUp();
+        for (const char* path : {"Prefabs/Gui/ScreenElements/ObjectivePointer.yaml", "Clips/Gui/PointerPulse.yaml",
+                                 "Textures/Gui/RoundButton.png"})
+            CopyShipped(path);
+    }
+
+    /// A mission root of three points (the first shows the markers Valve and
+    /// Pump) with one objective trigger (its fields in `fields`), a chained
+    /// link and two objects for the activation lists.
     void LoadMission(const std::string& fields) {
         LoadLevel(R"(
 - name: Mission
-  RecordingMission: {}
+  MissionControl:
+    doorLocks: /Mission/Locks
+    objectivePoints:
+      - {objectiveName: Valves, markers: [{markerName: Valve, markerTarget: /Shown}, {markerName: Pump, markerTarget: /Hidden}]}
+      - {objectiveName: Gate}
+      - {objectiveName: Exit}
   children:
+    - name: Locks
     - name: Step
       BoxCollider: {isTrigger: true}
       MissionTrigger: {activateMissionTrigger: /Mission/Next, activateAfterAction: [/Shown],
@@ -32,7 +48,7 @@ protected:
                   fields + R"(}
     - name: Late
       active: false
-      MissionTrigger: {action: nextObjective, goToObjectiveId: 3}
+      MissionTrigger: {action: nextObjective, goToObjectiveId: 2}
     - name: Next
       CountingLink: {}
 - {name: Shown, active: false}
@@ -41,12 +57,25 @@ protected:
 - name: Stray
   MissionTrigger: {action: nextObjective}
 )");
-        mission = At("/Mission")->GetComponent<RecordingMission>();
+        mission = At("/Mission")->GetComponent<MissionControl>();
         step = At("/Mission/Step")->GetComponent<MissionTrigger>();
         next = At("/Mission/Next")->GetComponent<CountingLink>();
     }
 
-    RecordingMission* mission = nullptr;
+    ObjectiveScreenPointer* Pointer(const std::string& name) const {
+        for (auto& pointer : gui->objectivePointers)
+            if (pointer && pointer->pointerCode == name) return pointer.Get();
+        return nullptr;
+    }
+
+    std::vector<std::string> Pointers() const {
+        std::vector<std::string> names;
+        for (auto& pointer : gui->objectivePointers)
+            if (pointer) names.push_back(pointer->pointerCode);
+        return names;
+    }
+
+    MissionControl* mission = nullptr;
     MissionTrigger* step = nullptr;
     CountingLink* next = nullptr;
 };
@@ -54,25 +83,30 @@ protected:
 TEST_F(FlowTest, EachObjectiveStepRunsItsListsAndChainExceptNone) {
     struct Case {
         const char* fields;
-        std::vector<int> advances;
-        int ends;
+        int point;
+        bool ends;
         bool acts;
         bool markersDone;
     };
     const Case cases[] = {
-        {"action: none", {}, 0, false, false},
-        {"action: nextObjective, goToObjectiveId: 2", {2}, 0, true, false},
-        {"action: nextObjective", {0}, 0, true, false},
-        {"action: endMission", {}, 1, true, false},
-        // No marker of that name is shown, so none is left and the objective moves on.
-        {"action: completeMarkerObjective, markerName: Valve", {0}, 0, true, true},
+        {"action: none", 0, false, false, false},
+        {"action: nextObjective, goToObjectiveId: 2", 2, false, true, false},
+        {"action: nextObjective", 1, false, true, false},
+        {"action: endMission", 0, true, true, false},
+        // Pump is still shown, so the point holds.
+        {"action: completeMarkerObjective, markerName: Valve", 0, false, true, false},
+        // No marker of that name is shown: that counts as none left, and the objective moves on.
+        {"action: completeMarkerObjective, markerName: Drain", 1, false, true, true},
+        {"action: removeMarker, markerName: Pump", 0, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
         LoadMission(c.fields);
+        ASSERT_EQ(Pointers().size(), 2u);
         step->MakeAction();
-        EXPECT_EQ(mission->advances, c.advances);
-        EXPECT_EQ(mission->ends, c.ends);
+        GameSeconds(MissionControl::kEndDelay + 0.1f);
+        EXPECT_EQ(mission->currentPoint, c.point);
+        EXPECT_EQ(mission->missionEnded, c.ends);
         EXPECT_EQ(next->calls, c.acts ? 1 : 0);
         EXPECT_EQ(Active("/Shown"), c.acts);
         EXPECT_EQ(Active("/Hidden"), !c.acts);
@@ -81,11 +115,54 @@ TEST_F(FlowTest, EachObjectiveStepRunsItsListsAndChainExceptNone) {
     }
 }
 
+TEST_F(FlowTest, MarkersComeAndGoAndTheLastOneDoneMovesTheObjectiveOn) {
+    LoadMission("action: completeMarkerObjective, markerName: Valve");
+    auto* marker = At("/Mission/Late")->GetComponent<MissionTrigger>();
+    marker->action = actionType::addMarker;
+    marker->markerName = "Drain";
+    marker->markerTarget = At("/Hidden");
+    marker->MakeAction();
+    marker->markerTarget = At("/Done");
+    marker->MakeAction();
+    // The same name twice keeps one marker, pointing at the later target.
+    ASSERT_EQ(Pointers().size(), 3u);
+    ASSERT_NE(Pointer("Drain"), nullptr);
+    EXPECT_EQ(Pointer("Drain")->pointTarget.Get(), At("/Done"));
+
+    marker->action = actionType::removeMarker;
+    marker->MakeAction();
+    EXPECT_EQ(Pointers().size(), 2u);
+
+    step->MakeAction();
+    EXPECT_EQ(mission->currentPoint, 0);
+    step->markerName = "Pump";
+    step->MakeAction();
+    EXPECT_EQ(mission->currentPoint, 1);
+    EXPECT_TRUE(Active("/Done"));
+}
+
+TEST_F(FlowTest, AMarkerAskedForBeforeTheMissionTookItsInterfaceStillShows) {
+    LoadMission("action: addMarker, markerName: Drain, markerTarget: /Done");
+    mission->gameGui = nullptr;  // as in the start steps, before the mission's own
+    step->MakeAction();
+    ASSERT_NE(Pointer("Drain"), nullptr);
+    EXPECT_EQ(Pointer("Drain")->pointTarget.Get(), At("/Done"));
+}
+
+TEST_F(FlowTest, AdvancingPastTheLastPointEndsTheMission) {
+    LoadMission("action: nextObjective");
+    for (int i = 0; i < 3; ++i) step->MakeAction();
+    EXPECT_EQ(mission->currentPoint, 3);
+    EXPECT_FALSE(mission->missionEnded);
+    GameSeconds(MissionControl::kEndDelay + 0.1f);
+    EXPECT_TRUE(mission->missionEnded);
+}
+
 TEST_F(FlowTest, AChainReachesATriggerWhoseStartStepNeverRan) {
     LoadMission("action: none");
     // Inactive since the scene loaded: only the chain can reach it.
     At("/Mission/Late")->GetComponent<MissionTrigger>()->MakeAction();
-    EXPECT_EQ(mission->advances, std::vector<int>{3});
+    EXPECT_EQ(mission->currentPoint, 2);
     EXPECT_FALSE(Active("/Mission/Late"));
 }
 

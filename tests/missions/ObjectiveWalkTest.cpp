@@ -1,6 +1,7 @@
 // The shipped player walking into an objective trigger, with and without an
 // action animation, and the trigger's answer to a busy or cancelled actor.
 #include "engine/physics/Collider.h"
+#include "level/mission/MissionControl.h"
 #include "level/runtime/LevelControl.h"
 #include "missions/flow/MissionTrigger.h"
 #include "tests/characters/MemberFixture.h"
@@ -22,8 +23,9 @@ protected:
   SceneParams: {sectorModules: [/Module]}
 - name: Module
 - name: Mission
-  RecordingMission: {}
+  MissionControl: {doorLocks: /Mission/Locks, objectivePoints: [{objectiveName: Gate}, {objectiveName: Yard}, {objectiveName: Exit}]}
   children:
+    - name: Locks
     - name: Gate
       position: [0, 1.2, 4]  # clear of the floor, which would touch it too
       BoxCollider: {isTrigger: true, size: [4, 2, 1]}
@@ -37,7 +39,7 @@ protected:
         auto* level = Find("_global")->GetComponent<LevelControl>();
         level->characterTeam = {Player()};
         level->currentCharacterId = 0;
-        mission = Find("/Mission")->GetComponent<RecordingMission>();
+        mission = Find("/Mission")->GetComponent<MissionControl>();
         next = Find("/Mission/Next")->GetComponent<CountingLink>();
     }
 
@@ -49,14 +51,14 @@ protected:
         Motion()->movementVector = Vec3(0);
     }
 
-    RecordingMission* mission = nullptr;
+    MissionControl* mission = nullptr;
     CountingLink* next = nullptr;
 };
 
 TEST_F(ObjectiveWalk, WalkingIntoTheVolumeAdvancesTheObjectiveOnce) {
     LoadGate("");
     WalkIn();
-    EXPECT_EQ(mission->advances, std::vector<int>{1});
+    EXPECT_EQ(mission->currentPoint, 1);
     EXPECT_EQ(next->calls, 1);
     EXPECT_FALSE(Find("/Mission/Gate")->activeSelf());
     EXPECT_GT(Player()->position().z, 2.0f);
@@ -66,13 +68,13 @@ TEST_F(ObjectiveWalk, TheAnimationPlaysFirstAndTheStepFollowsItsEnd) {
     LoadGate("actionAnimation: Models/Characters/MemberClips#RickPickUp");
     WalkIn();
     ASSERT_TRUE(Machine()->lockedState);
-    EXPECT_TRUE(mission->advances.empty());
+    EXPECT_EQ(mission->currentPoint, 0);
     const float length = Find("/Mission/Gate")->GetComponent<MissionTrigger>()->actionAnimation->length;
     Frames(static_cast<int>(length / kFrame) - 2, kFrame);
-    EXPECT_TRUE(mission->advances.empty());
+    EXPECT_EQ(mission->currentPoint, 0);
     EXPECT_TRUE(Find("/Mission/Gate")->activeSelf());
     Frames(4, kFrame);
-    EXPECT_EQ(mission->advances, std::vector<int>{1});
+    EXPECT_EQ(mission->currentPoint, 1);
     EXPECT_EQ(next->calls, 1);
     EXPECT_FALSE(Machine()->lockedState);
     EXPECT_FALSE(Find("/Mission/Gate")->activeSelf());
@@ -83,7 +85,7 @@ TEST_F(ObjectiveWalk, ABusyActorLetsTheStepRunAtOnce) {
     Machine()->LockState();
     Player()->SetPosition(Vec3(0, 0, 4));
     Frames(5, kFrame);
-    EXPECT_EQ(mission->advances, std::vector<int>{1});
+    EXPECT_EQ(mission->currentPoint, 1);
     EXPECT_FALSE(Find("/Mission/Gate")->activeSelf());
 }
 
@@ -95,12 +97,12 @@ TEST_F(ObjectiveWalk, ACancelledAnimationLeavesTheTriggerOpenForTheNextContact) 
     // The member dies during its animation: the action is cancelled, not ended.
     Machine()->KillMain();
     Frames(1, kFrame);
-    EXPECT_TRUE(mission->advances.empty());
+    EXPECT_EQ(mission->currentPoint, 0);
     EXPECT_TRUE(gate->object().activeSelf());
     // A busy newcomer makes the step run at once.
     Machine()->LockState();
     gate->OnTriggerEnter(Player()->GetComponent<Collider>());
-    EXPECT_EQ(mission->advances, std::vector<int>{1});
+    EXPECT_EQ(mission->currentPoint, 1);
 }
 
 }  // namespace

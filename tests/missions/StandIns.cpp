@@ -3,11 +3,6 @@
 
 namespace game {
 
-COMPONENT(RecordingMission, Component) {
-    MESSAGE(NextObjectivePoint);
-    MESSAGE(EndMission);
-}
-
 COMPONENT(CountingLink, ProtoMissionTrigger) {}
 
 /// Takes the reflections switch that the in-game interface sends to the player camera.

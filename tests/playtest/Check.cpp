@@ -7,9 +7,12 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/World.h"
 #include "tests/playtest/Commands.h"
+#include "tests/playtest/checks/Rules.h"
 
 #include <cstdio>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace playtest {
 namespace {
@@ -48,6 +51,33 @@ std::vector<std::string> SceneParts() {
     return out;
 }
 
+/// Where the objects of a scene or template file were written; `path` is extensionless.
+checks::Places PlacesOf(const std::string& path) {
+    const std::string file = path + ".yaml";
+    std::ifstream in(eng::Resources::Root() / file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return checks::Places(file, text.str());
+}
+
+/// The templates that other templates are made from.
+std::set<std::string> BaseTemplates(const std::vector<std::string>& templates) {
+    std::set<std::string> bases;
+    for (auto& path : templates) {
+        const checks::Places places = PlacesOf(path);
+        bases.insert(places.templatesUsed().begin(), places.templatesUsed().end());
+    }
+    return bases;
+}
+
+/// Runs the cross-checks on one file's built objects.
+void CheckObjects(const std::string& path, std::vector<eng::Object*> roots, bool scene, bool base) {
+    const checks::Places places = PlacesOf(path);
+    checks::Problems problems;
+    checks::CheckFile({places, std::move(roots), scene, base}, problems);
+    for (auto& problem : problems) eng::Log::Error("{}", problem);
+}
+
 void CollectClasses(const eng::Object& o, std::set<std::string>& used) {
     for (auto& c : o.components()) used.insert(c->GetClass().name);
     for (auto& child : o.children()) CollectClasses(*child, used);
@@ -67,14 +97,22 @@ int CheckContent(const fs::path& resources, bool unusedOnly) {
     for (auto& path : scenes) {
         world.Reset();
         eng::SceneFiles::Build(world, path.substr(std::string("Scenes/").size()));
-        for (auto& root : world.roots()) CollectClasses(*root, used);
+        std::vector<eng::Object*> roots;
+        for (auto& root : world.roots()) {
+            CollectClasses(*root, used);
+            roots.push_back(root.get());
+        }
+        CheckObjects(path, roots, true, false);
     }
     world.Reset();
     std::vector<std::string> templates = YamlFiles("Prefabs", true);
     for (auto& part : SceneParts()) templates.push_back(part);
+    const std::set<std::string> bases = BaseTemplates(templates);
     for (auto& path : templates) {
         eng::Prefab prefab = eng::Prefab::Load(path);
-        if (prefab) CollectClasses(*prefab, used);
+        if (!prefab) continue;
+        CollectClasses(*prefab, used);
+        CheckObjects(path, {prefab.Get()}, false, bases.contains(path));
     }
     for (auto& problem : eng::ContentChecks::RunAll()) eng::Log::Error("{}", problem);
     eng::Log::RemoveListener(listener);

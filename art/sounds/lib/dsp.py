@@ -154,6 +154,18 @@ def finish(x, peak_db):
     return peak_normalise(fade_edges(trim_tail(x)), peak_db - ENCODER_HEADROOM_DB)
 
 
+def fit(x, seconds):
+    """Squeezes a sound that runs long into the time, keeping its pitch (a
+    spoken line that must fit its slot)."""
+    if len(x) <= samples(seconds):
+        return x
+    factor = len(x) / samples(seconds) * 1.01
+    raw = subprocess.run(["sox", "-R", "-t", "f32", "-r", str(RATE), "-c", "1", "-", "-t", "f32", "-",
+                          "tempo", "-s", f"{factor:.4f}"], input=x.astype(np.float32).tobytes(),
+                         check=True, capture_output=True).stdout
+    return np.frombuffer(raw, dtype=np.float32).astype(np.float64)
+
+
 def write_ogg(root, path, x, quality=EFFECT_QUALITY, rate=RATE):
     """Writes mono (1-D) or stereo (n x 2) samples as Ogg Vorbis under
     resources/; sox -R keeps the bytes the same on every run."""
