@@ -17,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterMotor.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Reflection.h"
 #include "level/gui/InGameGUI.h"
 #include "level/progress/UpgradeInfo.h"
@@ -49,6 +50,8 @@ constexpr float kPlayerVoiceBlend = 0.2f;
 constexpr float kAimGrenadeFade = 0.1f;  // seconds
 constexpr float kWeaponCheckDelay = 0.5f;  // seconds after the hand-over
 constexpr float kDebugSpeedFactor = 3;
+constexpr float kGroundProbeLift = 0.5f;  // metres above the feet
+constexpr float kGroundProbeLength = 200;
 }  // namespace
 
 bool CharacterAI::IsControlled() const { return state && state->controlledByPlayer; }
@@ -165,6 +168,17 @@ void CharacterAI::PutAwayUnthrownGrenade() {
     if (gunHidden || grenadeShown) weapons.EndThrowGrenade();
 }
 
+// A member handed over in mid-air, higher than the agent reaches down to the
+// mesh, would hang there: with its motor off nothing else lets it fall.
+void CharacterAI::PutAgentOnMesh() {
+    if (!navAgent || navAgent->isOnNavMesh()) return;
+    RaycastHit ground;
+    if (Physics::Raycast(object().position() + Vec3(0, kGroundProbeLift, 0), Vec3(0, -1, 0), ground,
+                         kGroundProbeLength, kLevelMask))
+        navAgent->Warp(ground.point);
+    if (!navAgent->isOnNavMesh()) Log::Warning("{}: no walkable ground below the member for its team AI", object().Path());
+}
+
 void CharacterAI::EnableAI() {
     SetVoiceSpatialBlend(kAiVoiceBlend);
     PutAwayUnthrownGrenade();
@@ -181,6 +195,7 @@ void CharacterAI::EnableAI() {
     if (navObstacle) navObstacle->SetEnabled(false);
     if (navAgent) {
         navAgent->SetEnabled(true);
+        PutAgentOnMesh();
         navAgent->Stop();
     }
     if (thisCollider) thisCollider->SetEnabled(true);

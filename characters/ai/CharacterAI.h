@@ -159,6 +159,7 @@ protected:
     /// A grenade aimed and never released when control changes hands: the
     /// gun goes back in the hand and the grenade away.
     void PutAwayUnthrownGrenade();
+    void PutAgentOnMesh();
 
 private:
     void SetVoiceSpatialBlend(float blend);

@@ -1,5 +1,5 @@
 // Control switches, deaths and revives at random moments of what the members
-// are doing (a reload, a stab, a grenade aim or throw) in a fight with
+// are doing (a reload, a stab, a grenade aim or throw, a fall) in a fight with
 // gunmen, from a fixed seed. After every such moment has settled, no living
 // member may be left locked, without its gun in hand or without control: one
 // member under the player, every other living one under a working team AI.
@@ -17,11 +17,11 @@ using squad_test::SquadTest;
 
 namespace {
 
-enum class Busy { Nothing, Reload, Stab, GrenadeAim, GrenadeThrow };
+enum class Busy { Nothing, Reload, Stab, GrenadeAim, GrenadeThrow, Fall };
 enum class Cut { Switch, Kill, Revive, InstantRevive };
 
 const char* Name(Busy b) {
-    static const char* names[] = {"nothing", "reload", "stab", "grenade aim", "grenade throw"};
+    static const char* names[] = {"nothing", "reload", "stab", "grenade aim", "grenade throw", "fall"};
     return names[static_cast<int>(b)];
 }
 const char* Name(Cut c) {
@@ -80,6 +80,10 @@ protected:
                     Ai(slot)->targetObject = gunmen[Roll(3)];
                     Ai(slot)->ThrowGrenade();
                 }
+                break;
+            case Busy::Fall:
+                // Only the player's member falls: the agent holds a bot on the mesh.
+                if (machine->controlledByPlayer) Member(slot)->SetPosition(Member(slot)->position() + Vec3(0, 10, 0));
                 break;
         }
     }
@@ -167,7 +171,7 @@ TEST_F(SquadChaosTest, RandomSwitchesDeathsAndRevivesNeverLeaveALivingMemberStuc
     Seconds(1);
     constexpr int kRounds = 60;
     for (int round = 0; round < kRounds && !HasFatalFailure() && Living() > 0; ++round) {
-        Busy busy = static_cast<Busy>(Roll(5));
+        Busy busy = static_cast<Busy>(Roll(6));
         Cut cut = static_cast<Cut>(Roll(4));
         int slot = AnyLiving();
         SCOPED_TRACE(testing::Message() << "round " << round << ": " << Name(cut) << " during " << Name(busy)
