@@ -38,6 +38,7 @@ COMPONENT(CharacterAI, Component) {
     FIELD(meleeLevel);
     FIELD(botId);
     FIELD(selectable);
+    FIELD(characterInSector);
     FIELD(showDebugTarget);
     FIELD(debugTarget);
     MESSAGE(PlayerNeedHelp);

@@ -182,3 +182,20 @@ TEST_F(SquadTest, ATripToAnActionPointEndsInIdleWhenNobodyAnswersAndADeadBotMake
     Ai(2)->MakeAction(mute, "QuickAction");
     EXPECT_EQ(Ai(2)->movementAction, ACTION_OF(Ai(2), Wait));
 }
+
+TEST_F(SquadTest, BotsFollowingThroughAPortalTakeItsSector) {
+    ASSERT_TRUE(LoadSquad(R"(
+- name: Sector1
+- name: Into the yard
+  position: [0, 1, 10]
+  BoxCollider: {size: [30, 2, 0.4], isTrigger: true}
+  MidSectorPortal: {nextSector: 1}
+)"));
+    Member(0)->SetPosition(Vec3(0, 0, 22));
+    Seconds(8);
+    for (int slot : {1, 2}) {
+        SCOPED_TRACE(slot);
+        EXPECT_GT(Member(slot)->position().z, 11);
+        EXPECT_EQ(Ai(slot)->characterInSector, 1);
+    }
+}
