@@ -1,5 +1,6 @@
 // The team AI's weapon steps: find an enemy, aim, shoot, stab, change weapons,
 // heal and throw grenades.
+#include "characters/ai/BotTargets.h"
 #include "characters/ai/CharacterAI.h"
 
 #include "characters/member/AnimationController.h"
@@ -13,17 +14,14 @@
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Time.h"
-#include "level/queries/AIHelper.h"
 
 #include <algorithm>
 
 namespace game {
 
 namespace {
-constexpr const char* kEnemyTag = "Gangster";
 constexpr float kSearchAngle = 180;  // degrees either side of forward
 constexpr float kFireAngle = 90;
-constexpr float kAttackAngle = 30;
 constexpr float kTargetHeight = 1.2f;  // shots go this far above the target's feet
 constexpr float kAimFollowRate = 5;    // share of the way to the target per second
 constexpr float kTurnRate = 10;
@@ -76,17 +74,14 @@ bool Stabbable(const Object& target, int knifeLevel) {
 // ---------------------------------------------------------------- target tests
 
 bool CharacterAI::InStraightView(float angle) {
-    if (!AIHelper::FoundBotEnemy(object(), viewDistance, angle, static_cast<uint32_t>(enemies), kEnemyTag))
-        return false;
-    targetObject = AIHelper::enemy.get();
-    return true;
+    return bot_targets::FindNearestEnemy(object(), viewDistance, angle, enemies, targetObject);
 }
 
 bool CharacterAI::InAttackRadius() {
-    return targetObject && math::Distance(object().position(), targetObject->position()) < attackDistance;
+    return bot_targets::InRange(object(), targetObject, attackDistance);
 }
 
-bool CharacterAI::InAttackAngle() { return targetObject && AIHelper::InViewAngle(object(), *targetObject, kAttackAngle); }
+bool CharacterAI::InAttackAngle() { return bot_targets::Ahead(object(), targetObject); }
 
 // Without a target the aim point rests just ahead of the member, so the next
 // aim turns from where the member looks and not from the world's origin.

@@ -1,5 +1,6 @@
 #include "characters/ai/SniperAI.h"
 
+#include "characters/ai/BotTargets.h"
 #include "enemies/damage/DamageReciever.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "level/common/DamageParams.h"
-#include "level/queries/AIHelper.h"
 
 #include <algorithm>
 
@@ -29,9 +29,7 @@ COMPONENT(SniperAI, Component) {
 }
 
 namespace {
-constexpr const char* kEnemyTag = "Gangster";
 constexpr float kSearchAngle = 180;      // degrees either side of forward
-constexpr float kAttackAngle = 30;
 // Above the target's root, which stands at its feet: the chest, so that the
 // downward spread still lands on the body and not on the ground behind it.
 constexpr float kAimHeight = 1.2f;
@@ -70,17 +68,14 @@ void SniperAI::SearchForEnemies() {
 }
 
 bool SniperAI::InStraightView() {
-    if (!AIHelper::FoundBotEnemy(object(), viewDistance, kSearchAngle, static_cast<uint32_t>(enemies), kEnemyTag))
-        return false;
-    targetObject = AIHelper::enemy.get();
-    return true;
+    return bot_targets::FindNearestEnemy(object(), viewDistance, kSearchAngle, enemies, targetObject);
 }
 
 bool SniperAI::InAttackRadius() {
-    return targetObject && math::Distance(object().position(), targetObject->position()) < attackDistance;
+    return bot_targets::InRange(object(), targetObject, attackDistance);
 }
 
-bool SniperAI::InAttackAngle() { return targetObject && AIHelper::InViewAngle(object(), *targetObject, kAttackAngle); }
+bool SniperAI::InAttackAngle() { return bot_targets::Ahead(object(), targetObject); }
 
 // The spread, a metre along the sniper's own forward included, does not grow
 // with the distance, so near targets, most of all those off to the side, get
