@@ -84,7 +84,8 @@ TEST_F(SquadTest, ABotStabsOnlyWhatItsKnifeLevelBeats) {
         EXPECT_EQ(ai->weaponAction == ACTION_OF(ai, StabbingAction), knife == 2);
     }
     EXPECT_TRUE(Of<PlayerStateMachine>(1)->lockedState) << "the stab runs";
-    Seconds(2.5f);
+    gunman->tag = "Untagged";  // no second stab: the end of this one is what counts
+    Seconds(4);  // the stab's clip and the gunman's answer to it
     auto* weapons = Of<WeaponController>(1);
     EXPECT_FALSE(Of<PlayerStateMachine>(1)->lockedState);
     EXPECT_TRUE(InHand(weapons)->activeSelf());
