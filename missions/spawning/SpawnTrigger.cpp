@@ -1,11 +1,11 @@
 #include "missions/spawning/SpawnTrigger.h"
 
+#include "enemies/base/ProtoEnemy.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
-#include "enemies/base/ProtoEnemy.h"
 #include "level/mission/MissionControl.h"
 #include "level/runtime/EnemySpawner.h"
 #include "level/runtime/LevelControl.h"

@@ -78,7 +78,7 @@ MainDamageReciever: {health: 100, defaultHealth: 100}
     - name: Guards
       BoxCollider: {size: [2, 2, 2], isTrigger: true}
       SpawnTrigger: {activateMissionTrigger: ../After, afterWatchMissionTrigger: ../After, )" +
-                      fields + R"(}
+                                               fields + R"(}
       children:
         - {name: Left, position: [-3, 0, 10], EnemySpawner: {generationType: Level0, firstGeneration: RifleGuy}}
         - {name: Right, position: [3, 0, 10], EnemySpawner: {generationType: Level0, firstGeneration: RifleGuy}}

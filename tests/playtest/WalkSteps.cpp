@@ -34,9 +34,9 @@ namespace {
 
 using eng::InputEvent;
 using eng::InputEventType;
-using eng::Input::Push;
 using eng::Vec2;
 using eng::Vec3;
+using eng::Input::Push;
 namespace pad = eng::controller;
 
 constexpr float kDefaultWalkSeconds = 40;
@@ -298,8 +298,8 @@ void Walk(const RouteLine& line, RouteContext& context) {
     if (!member || !CameraObject()) return context.Fail(line, "no controlled member and camera to walk with");
     eng::NavPath path;
     if (!PlanPath(member->position(), *goal, path))
-        return context.Fail(line, "the navigation mesh has no way from " + Where(member->position()) + " to " +
-                                      Where(*goal));
+        return context.Fail(line,
+                            "the navigation mesh has no way from " + Where(member->position()) + " to " + Where(*goal));
 
     Hands hands(context);
     size_t corner = 1;
