@@ -16,9 +16,9 @@ public:
     static constexpr const char* kRightLegPath = "metarig/Hips/RightUpLeg";
     static constexpr const char* kSpinePath = "metarig/Hips/Spine";
     static constexpr const char* kBruteHeadPath = "metarig/Hips/Spine/Spine1/Spine2/Neck/Head";
-    static constexpr float kAttackReach = 1.8f;    // metres to the target that start a blow
-    static constexpr float kPatrolArrival = 3;     // metres: at a patrol point
-    static constexpr float kAttackFade = 0.1f;     // seconds
+    static constexpr float kAttackReach = 1.8f;  // metres to the target that start a blow
+    static constexpr float kPatrolArrival = 3;   // metres: at a patrol point
+    static constexpr float kAttackFade = 0.1f;   // seconds
     static constexpr int kAttackLayer = 33;
 
     /// Cleared at the start of each attack; kept for content that reads it.

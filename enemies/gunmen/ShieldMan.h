@@ -21,7 +21,7 @@ public:
     Prefab newShieldPref;
     Timer shootTimer;
     Timer shieldTimer;
-    float closeAttackDistance = 2;  // metres
+    float closeAttackDistance = 2;               // metres
     float minShieldTime = 2, maxShieldTime = 5;  // seconds
     float minShootTime = 2, maxShootTime = 5;    // seconds
     float randomShieldTime = 3;

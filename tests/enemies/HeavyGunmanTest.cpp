@@ -41,7 +41,6 @@ TEST_F(HeavyGunmen, TheMachineGunnerSpraysAlongItsBarrelFromTheSecondToTheEleven
     ASSERT_GT(clip, MachinegunMan::kSprayUntil);
     float firstShot = -1, lastShot = -1;
     for (float t = 0; bot->currentAction.Name() == "Shooting" && t < clip + 1; t += 0.02f) {
-
         float shotAt = gun.lastShotTime;
         Frames(1);
         if (gun.lastShotTime != shotAt) {
@@ -52,7 +51,6 @@ TEST_F(HeavyGunmen, TheMachineGunnerSpraysAlongItsBarrelFromTheSecondToTheEleven
             EXPECT_LT(math::Angle(bot->weapon->right(), member->object().position() - bot->object().position()), 30)
                 << t;
         }
-
     }
     EXPECT_NEAR(firstShot, MachinegunMan::kSprayFrom, 0.05f);
     EXPECT_NEAR(lastShot, MachinegunMan::kSprayUntil, gun.customFireRate + 0.05f);
@@ -114,8 +112,7 @@ TEST_F(HeavyGunmen, TheShieldStopsAFrontShotWithSparksAndAClangAtMostOnceASecond
         RaycastHit hit;
         Vec3 from(0, 1.3f, 3);
         EXPECT_TRUE(Physics::Raycast(from, Vec3(0, 0, -1), hit, 20, Layers::Mask(Layers::kEnemy)));
-        hit.collider->object().SendMessage("GetDamage",
-                                           Value::Record(DamageParams(Find("Member"), hit.point, 20, 30)));
+        hit.collider->object().SendMessage("GetDamage", Value::Record(DamageParams(Find("Member"), hit.point, 20, 30)));
     };
     MakeTarget({0, 0, 6});
     shoot();
