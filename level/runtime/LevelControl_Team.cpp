@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
+#include "engine/settings/Settings.h"
 #include "level/gui/InGameGUI.h"
 #include "level/progress/CharInfo.h"
 #include "level/progress/TeamAmmo.h"
@@ -33,6 +34,18 @@ constexpr int kPistolAmmo = 1, kSmgAmmo = 2, kShotgunAmmo = 3, kLauncherAmmo = 4
 template <class T>
 T* Part(const Ref<Object>& member) {
     return member ? member->GetComponent<T>() : nullptr;
+}
+
+/// The stored trigger-mode choice, as the settings page and a scene start
+/// apply it: on unless turned off.
+void ApplyTriggerModeChoice(PlayerStateMachine& machine) {
+    bool on = !(Settings::HasKey("triggermode") && Settings::GetInt("triggermode") == 0);
+    if (on == machine.triggerIsOn) return;
+    if (on)
+        machine.FarCameraMode();
+    else
+        machine.CloseCameraMode();
+    machine.TriggerMode(on);
 }
 
 }  // namespace
@@ -161,6 +174,8 @@ int LevelControl::SwitchToNextPlayer() {
         auto* ai = Part<CharacterAI>(characterTeam[slot]);
         auto* damage = Part<PlayerDamageReciever>(characterTeam[slot]);
         if (machine) machine->controlledByPlayer = slot == taken;
+        // A member taken over obeys the player's trigger-mode choice, not its own default.
+        if (machine && slot == taken) ApplyTriggerModeChoice(*machine);
         if (!ai) continue;
         if (slot == taken) {
             ai->DisableAI();

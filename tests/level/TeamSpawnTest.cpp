@@ -212,6 +212,19 @@ TEST_F(TeamSpawnTest, ALoneMemberThatDiesBringsTheDeathScreen) {
     EXPECT_FALSE(LevelControl::allowPause);
 }
 
+TEST_F(TeamSpawnTest, AMemberTakenOverFollowsTheStoredTriggerModeChoice) {
+    // Every member starts in trigger mode; the choice "off" must reach the
+    // member switched to, else its aim fires only at enemies under the cross.
+    for (int stored : {0, 1}) {
+        Settings::SetInt("triggermode", stored);
+        LoadLevel("0:1:2");
+        level->SwitchToNextPlayer();
+        EXPECT_EQ(Of<PlayerStateMachine>(1).triggerIsOn, stored == 1) << "stored " << stored;
+        level->SwitchToNextPlayer();
+        EXPECT_EQ(Of<PlayerStateMachine>(2).triggerIsOn, stored == 1) << "stored " << stored;
+    }
+}
+
 TEST_F(TeamSpawnTest, HelpCallsReachTheMembersUnderAIOnly) {
     LoadLevel("0:1:2");
     for (int slot : {0, 1, 2}) Member(slot).AddComponent<HelpProbe>();
