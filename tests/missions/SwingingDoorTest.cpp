@@ -2,7 +2,6 @@
 // comes, staying open while the owner stands in the doorway, closing after
 // its timer, the lock (team stopped, enemies let through), lockers that reach
 // a door before its start step, and the hub gate.
-#include "engine/scene/Reflection.h"
 #include "engine/settings/Settings.h"
 #include "missions/doors/DoorLocker.h"
 #include "missions/doors/GenericDoor.h"
@@ -12,10 +11,6 @@
 
 using namespace eng;
 using namespace game;
-
-namespace controls_test {
-COMPONENT(ControlsTestReflections, Component) { MESSAGE(TurnSSR); }
-}  // namespace controls_test
 
 namespace {
 
