@@ -54,8 +54,10 @@ void AmmoPickAction::Refill(Object& member) {
     auto* state = member.GetComponent<PlayerStateMachine>();
     auto* damage = member.GetComponent<PlayerDamageReciever>();
     bool dead = damage && damage->dead;
+    if (!ai) return;
+    ai->FindBestWeapon();
     // A bot takes up its best gun again; the player chooses for themselves.
-    if (ai && state && !state->controlledByPlayer && !dead) weapons->SelectWeapon(ai->bestWeapon);
+    if (state && !state->controlledByPlayer && !dead) ai->ChangeWeapon(ai->bestWeapon);
 }
 
 void AmmoPickAction::Restore() {

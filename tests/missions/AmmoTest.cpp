@@ -140,7 +140,6 @@ TEST_F(AmmoTest, TheStationSetsEveryMembersReservesToTheUpgradeLevelThenRecharge
     botWeapons->SpecialStart();
     botWeapons->AddSpecial(botWeapons->melee.Get(), 0);
     botWeapons->AddSpecial(world().Instantiate(*Prefab::Load("Prefabs/Weapons/RivetPistol")), 1);
-    botWeapons->SelectWeapon(0);
     ASSERT_FALSE(bot->GetComponent<PlayerStateMachine>()->controlledByPlayer);
     LevelControl::staticTeam = std::vector<Ref<Object>>{Player(), bot};
     const TeamAmmo level = UpgradeInfo::GetTeamAmmo();
@@ -149,6 +148,9 @@ TEST_F(AmmoTest, TheStationSetsEveryMembersReservesToTheUpgradeLevelThenRecharge
     weapons->shells = 0;                     // below: topped up
     botWeapons->bullets = level.smgAmmo + 7;
     auto* station = At("Station")->GetComponent<AmmoPickAction>();
+    Seconds(1);  // a bot changes guns only once its last action has settled
+    botWeapons->SelectWeapon(0);
+    ASSERT_EQ(botWeapons->currentWeapon, 0) << "the knife in hand before the refill";
 
     station->object().SendMessage("MakeAction", {}, true);
     EXPECT_EQ(At("Counter")->GetComponent<CountingLink>()->calls, 1);
