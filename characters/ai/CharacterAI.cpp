@@ -48,7 +48,7 @@ COMPONENT(CharacterAI, Component) {
 namespace {
 constexpr float kAiVoiceBlend = 1;  // fully positional
 constexpr float kPlayerVoiceBlend = 0.2f;
-constexpr float kAimGrenadeFade = 0.1f;  // seconds
+constexpr float kAimGrenadeFade = 0.1f;    // seconds
 constexpr float kWeaponCheckDelay = 0.5f;  // seconds after the hand-over
 constexpr float kDebugSpeedFactor = 3;
 constexpr float kGroundProbeLift = 0.5f;  // metres above the feet
@@ -174,10 +174,11 @@ void CharacterAI::PutAwayUnthrownGrenade() {
 void CharacterAI::PutAgentOnMesh() {
     if (!navAgent || navAgent->isOnNavMesh()) return;
     RaycastHit ground;
-    if (Physics::Raycast(object().position() + Vec3(0, kGroundProbeLift, 0), Vec3(0, -1, 0), ground,
-                         kGroundProbeLength, kLevelMask))
+    if (Physics::Raycast(object().position() + Vec3(0, kGroundProbeLift, 0), Vec3(0, -1, 0), ground, kGroundProbeLength,
+                         kLevelMask))
         navAgent->Warp(ground.point);
-    if (!navAgent->isOnNavMesh()) Log::Warning("{}: no walkable ground below the member for its team AI", object().Path());
+    if (!navAgent->isOnNavMesh())
+        Log::Warning("{}: no walkable ground below the member for its team AI", object().Path());
 }
 
 void CharacterAI::EnableAI() {

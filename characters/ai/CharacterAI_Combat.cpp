@@ -30,7 +30,7 @@ constexpr float kGrenadeWorthyHealth = 200;
 constexpr float kGrenadeNearest = 5, kGrenadeFarthest = 14;  // metres
 constexpr float kGrenadeInterval = 10;                       // seconds
 constexpr float kGrenadeAimSeconds = 1, kGrenadeEndSeconds = 1;
-constexpr float kStabReach = 1.5f;    // metres
+constexpr float kStabReach = 1.5f;  // metres
 constexpr float kLowHealth = 10;
 constexpr float kShotgunScoreFactor = 5;  // a shotgun's pellets count five times
 
@@ -77,9 +77,7 @@ bool CharacterAI::InStraightView(float angle) {
     return bot_targets::FindNearestEnemy(object(), viewDistance, angle, enemies, targetObject);
 }
 
-bool CharacterAI::InAttackRadius() {
-    return bot_targets::InRange(object(), targetObject, attackDistance);
-}
+bool CharacterAI::InAttackRadius() { return bot_targets::InRange(object(), targetObject, attackDistance); }
 
 bool CharacterAI::InAttackAngle() { return bot_targets::Ahead(object(), targetObject); }
 

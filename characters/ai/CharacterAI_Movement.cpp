@@ -16,16 +16,16 @@
 namespace game {
 
 namespace {
-constexpr float kWallLookReach = 3;        // metres ahead that count as facing a wall
+constexpr float kWallLookReach = 3;         // metres ahead that count as facing a wall
 constexpr float kPlayerSightHeight = 1.2f;  // the point of the player the idle member looks for
 constexpr float kTurnToPlayerSeconds = 1;
-constexpr float kMoveArrival = 1.5f;       // metres from a stroll or shuffle point
-constexpr float kRunBackArrival = 2;        // metres from the player
+constexpr float kMoveArrival = 1.5f;  // metres from a stroll or shuffle point
+constexpr float kRunBackArrival = 2;  // metres from the player
 constexpr float kRunBackSeconds = 3;
-constexpr float kActionReach = 1;           // metres from the point at which a sent member acts
+constexpr float kActionReach = 1;  // metres from the point at which a sent member acts
 constexpr float kActionTripSeconds = 10;
-constexpr float kStrollReach = 6;           // metres on each axis
-constexpr float kShuffleMin = 1, kShuffleMax = 3;  // metres on each axis
+constexpr float kStrollReach = 6;                                  // metres on each axis
+constexpr float kShuffleMin = 1, kShuffleMax = 3;                  // metres on each axis
 constexpr int kShuffleAwayAbove = 40, kShuffleToTargetAbove = 10;  // of a draw in [0, 100)
 }  // namespace
 
@@ -178,8 +178,7 @@ void CharacterAI::GoingToAction() {
     if (actionObj && AIHelper::ArrivedAtPosition(object().position(), actionObj->position(), kActionReach))
         actionObj->SendMessage(actionName, Value(&object()), true);
     // The receiver may have set other steps; only a trip still under way times out.
-    if (movementAction == ACTION(GoingToAction) && (!actionObj || lastMoveTimer.Seconds() > kActionTripSeconds))
-        Idle();
+    if (movementAction == ACTION(GoingToAction) && (!actionObj || lastMoveTimer.Seconds() > kActionTripSeconds)) Idle();
 }
 
 }  // namespace game

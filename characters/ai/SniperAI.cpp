@@ -29,14 +29,14 @@ COMPONENT(SniperAI, Component) {
 }
 
 namespace {
-constexpr float kSearchAngle = 180;      // degrees either side of forward
+constexpr float kSearchAngle = 180;  // degrees either side of forward
 // Above the target's root, which stands at its feet: the chest, so that the
 // downward spread still lands on the body and not on the ground behind it.
 constexpr float kAimHeight = 1.2f;
-constexpr float kShotReach = 300;        // metres
+constexpr float kShotReach = 300;            // metres
 constexpr uint32_t kShotMask = ~(1u << 10);  // every layer but the items'
 constexpr float kEffectSeconds = 2;
-constexpr float kFigureTurnRate = 2;     // share of the way per second
+constexpr float kFigureTurnRate = 2;  // share of the way per second
 }  // namespace
 
 SniperAI::SniperAI() { weaponAction = ACTION(Wait); }
@@ -71,9 +71,7 @@ bool SniperAI::InStraightView() {
     return bot_targets::FindNearestEnemy(object(), viewDistance, kSearchAngle, enemies, targetObject);
 }
 
-bool SniperAI::InAttackRadius() {
-    return bot_targets::InRange(object(), targetObject, attackDistance);
-}
+bool SniperAI::InAttackRadius() { return bot_targets::InRange(object(), targetObject, attackDistance); }
 
 bool SniperAI::InAttackAngle() { return bot_targets::Ahead(object(), targetObject); }
 

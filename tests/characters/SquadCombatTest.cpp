@@ -44,8 +44,8 @@ TEST_F(SquadTest, AGrenadeGoesOnlyAtAStrongEnemyAtAMiddleDistanceOnceInAWhile) {
     };
     // Only the direct calls decide here; the throwing case comes last.
     ai->SetEnabled(false);
-    for (Case c : {Case{300, 4, 11, false}, Case{300, 15, 11, false}, Case{300, 8, 9, false},
-                   Case{200, 8, 11, false}, Case{300, 8, 11, true}}) {
+    for (Case c : {Case{300, 4, 11, false}, Case{300, 15, 11, false}, Case{300, 8, 9, false}, Case{200, 8, 11, false},
+                   Case{300, 8, 11, true}}) {
         SCOPED_TRACE(testing::Message() << c.health << " hp at " << c.distance << " m, " << c.sinceLast << " s");
         Object* gunman = PlaceGunman(Vec3(10, 0, c.distance), true);
         Frames(1, kFrame);
@@ -85,7 +85,7 @@ TEST_F(SquadTest, ABotStabsOnlyWhatItsKnifeLevelBeats) {
     }
     EXPECT_TRUE(Of<PlayerStateMachine>(1)->lockedState) << "the stab runs";
     gunman->tag = "Untagged";  // no second stab: the end of this one is what counts
-    Seconds(4);  // the stab's clip and the gunman's answer to it
+    Seconds(4);                // the stab's clip and the gunman's answer to it
     auto* weapons = Of<WeaponController>(1);
     EXPECT_FALSE(Of<PlayerStateMachine>(1)->lockedState);
     EXPECT_TRUE(InHand(weapons)->activeSelf());
