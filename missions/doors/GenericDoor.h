@@ -29,12 +29,12 @@ class InGameGUI;
 /// the hub it can stay locked until enough objective groups are cleared.
 class GenericDoor : public Component {
 public:
-    static constexpr float kOpenAngle = 90;            // degrees of a full swing
-    static constexpr float kOwnerGoneSeconds = 0.4f;   // the doorway must stay empty this long
-    static constexpr float kHintEverySeconds = 10;     // at most one gate hint in this time
+    static constexpr float kOpenAngle = 90;           // degrees of a full swing
+    static constexpr float kOwnerGoneSeconds = 0.4f;  // the doorway must stay empty this long
+    static constexpr float kHintEverySeconds = 10;    // at most one gate hint in this time
     static constexpr float kHintSeconds = 2;
-    static constexpr float kBotNudge = 0.2f;           // metres a bot is pushed off a locked door
-    static constexpr float kBotNearLeader = 10;        // metres; farther bots are warped to the leader
+    static constexpr float kBotNudge = 0.2f;     // metres a bot is pushed off a locked door
+    static constexpr float kBotNearLeader = 10;  // metres; farther bots are warped to the leader
 
     float doorOpenTime = 0.5f;  // seconds of a swing, open or shut
     /// Not 0: unlocking opens the door at once, to this side.

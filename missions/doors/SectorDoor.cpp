@@ -25,8 +25,7 @@ void SectorDoor::OnStart() {
     cameraTimer.Reset();
     if (autoOpen) OpenSectorDoor();
     if (cameraTime == 0 && thisAnimation)
-        if (AnimationState* open = thisAnimation->GetState(kOpenClip))
-            cameraTime = static_cast<int>(open->length());
+        if (AnimationState* open = thisAnimation->GetState(kOpenClip)) cameraTime = static_cast<int>(open->length());
 }
 
 void SectorDoor::OpenSectorDoor() {

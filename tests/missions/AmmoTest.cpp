@@ -24,9 +24,11 @@ std::string PickupAt(const std::string& kind, int count, float z = 1.2f) {
 - name: Pickup
   tag: Ammo
   layer: Items
-  position: [0, 0, )" + std::to_string(z) + R"(]
+  position: [0, 0, )" +
+           std::to_string(z) + R"(]
   SphereCollider: {center: [0, 0.1, 0], radius: 0.15, isTrigger: true}
-  AmmoPickup: {ammoType: )" + kind + ", ammoCount: " + std::to_string(count) + "}\n";
+  AmmoPickup: {ammoType: )" +
+           kind + ", ammoCount: " + std::to_string(count) + "}\n";
 }
 
 struct Pools {
@@ -45,11 +47,8 @@ TEST_F(AmmoTest, WalkingOntoAPickupFillsItsOwnPoolOnceAndTakesIt) {
     };
     // A pack adds, for each pack, 30 rifle, 24 pistol, 8 shells and 2 launcher rounds.
     const Case cases[] = {
-        {"pistol", 15, {15, 0, 0, 0}},
-        {"shotgun", 6, {0, 6, 0, 0}},
-        {"rifle", 30, {0, 0, 30, 0}},
-        {"subGrenade", 3, {0, 0, 0, 3}},
-        {"ammoPack", 2, {0, 0, 0, 0}},
+        {"pistol", 15, {15, 0, 0, 0}},   {"shotgun", 6, {0, 6, 0, 0}},  {"rifle", 30, {0, 0, 30, 0}},
+        {"subGrenade", 3, {0, 0, 0, 3}}, {"ammoPack", 2, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -105,7 +104,8 @@ TEST_F(AmmoTest, ACrateOpensOnItsSixthHitWhateverTheDamageAndShowsWhatItHolds) {
     Object* part = At("Crate/DamRec");
     EXPECT_FALSE(At("Crate/Inside")->activeSelf());
     EXPECT_TRUE(At("Crate/Light")->activeSelf());
-    for (float damage : {1.0f, 500.0f, 0.0f, 2.0f, 3.0f}) part->SendMessage("GetDamage", Value::Record(DamageParams({}, {}, 0, damage)), true);
+    for (float damage : {1.0f, 500.0f, 0.0f, 2.0f, 3.0f})
+        part->SendMessage("GetDamage", Value::Record(DamageParams({}, {}, 0, damage)), true);
     EXPECT_FALSE(crate->opened);
     EXPECT_EQ(crate->damageDone, 5);
     EXPECT_NEAR(world().Find("Spark")->position().y, 0.5f, 1e-4f) << "sparks rise half a metre above the crate";

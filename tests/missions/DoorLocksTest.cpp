@@ -82,7 +82,8 @@ TEST_F(DoorLocksTest, AShotLockBreaksOnItsEleventhHitAndItsChainOpensTheCell) {
   ShootDoor: {activateMissionTrigger: /Opener, sparks: Prefabs/Test/Spark, breakParticles: Prefabs/Test/Spark}
 )");
     Object* lock = At("Lock");
-    for (int hit = 1; hit <= 10; ++hit) lock->SendMessage("GetDamage", Value::Record(DamageParams({}, {}, 0, 100)), true);
+    for (int hit = 1; hit <= 10; ++hit)
+        lock->SendMessage("GetDamage", Value::Record(DamageParams({}, {}, 0, 100)), true);
     EXPECT_EQ(lock->GetComponent<ShootDoor>()->health, 0);
     EXPECT_TRUE(lock->activeSelf());
     EXPECT_EQ(Link("Counter")->calls, 0);
@@ -107,7 +108,8 @@ TEST_F(DoorLocksTest, ALockUnlockTriggerSwapsTheLocksForAnyoneAndItsRevertPutsTh
     std::string doors;
     for (const char* name : {"North", "South"})
         doors += std::string("- name: ") + name + R"(
-  position: [)" + (name[0] == 'N' ? "-5" : "5") + R"(, 0, 10]
+  position: [)" + (name[0] == 'N' ? "-5" : "5") +
+                 R"(, 0, 10]
   BoxCollider: {center: [0, 1, 0], size: [2, 2, 0.2], isTrigger: true}
   GenericDoor: {}
   children: [{name: Leaf}]

@@ -18,15 +18,16 @@ protected:
     void SetUp() override {
         ActionTest::SetUp();
         namespace fs = std::filesystem;
-        for (const char* folder : {"Clips", "Prefabs/Doors", "Prefabs/Pickups", "Prefabs/Hazards", "Textures/Gui/Avatars", "Textures/Kit",
-                                   "Prefabs/Enemies", "Prefabs/Gui/ScreenElements"}) {
+        for (const char* folder :
+             {"Clips", "Prefabs/Doors", "Prefabs/Pickups", "Prefabs/Hazards", "Textures/Gui/Avatars", "Textures/Kit",
+              "Prefabs/Enemies", "Prefabs/Gui/ScreenElements"}) {
             fs::path shipped = fs::absolute(fs::path("resources") / folder);
             fs::path linked = resourceRoot() / folder;
             if (!fs::exists(shipped) || fs::exists(linked)) continue;
             fs::create_directories(linked.parent_path());
             fs::create_directory_symlink(shipped, linked);
         }
-        CopyShipped("Settings/Weapons.txt");  // the enemies' guns
+        CopyShipped("Settings/Weapons.txt");         // the enemies' guns
         CopyShipped("Textures/Gui/HealthIcon.png");  // a fallen member's marker
     }
 

@@ -20,9 +20,11 @@ namespace {
 std::string HazardAt(const std::string& component, float z) {
     return R"(
 - name: Hazard
-  position: [0, 0, )" + std::to_string(z) + R"(]
+  position: [0, 0, )" +
+           std::to_string(z) + R"(]
   BoxCollider: {center: [0, 0.9, 0], size: [1.2, 1.6, 0.4], isTrigger: true}
-  )" + component + ": {}\n";
+  )" + component +
+           ": {}\n";
 }
 
 class HazardTest : public doors_test::DoorsTest {
@@ -62,7 +64,8 @@ TEST_F(HazardTest, BothHazardsKillAnEnemyThroughItsRootAndIgnoreGrenades) {
 )");
         Frames(5, kFrame);
         EXPECT_TRUE(At("Grenade")->activeSelf());
-        Object* gunman = world().Instantiate(*Prefab::Load("Prefabs/Enemies/Level0/RifleGuy"), Vec3(3, 0, 8), Quat(1, 0, 0, 0));
+        Object* gunman =
+            world().Instantiate(*Prefab::Load("Prefabs/Enemies/Level0/RifleGuy"), Vec3(3, 0, 8), Quat(1, 0, 0, 0));
         auto* main = gunman->GetComponent<MainDamageReciever>();
         ASSERT_NE(main, nullptr);
         Frames(3, kFrame);
@@ -88,7 +91,7 @@ TEST_F(HazardTest, TheMovingSawRunsItsLegsBackAndForthAndAlwaysSpins) {
     Object* blade = At("Blade");
     auto* track = At("Track")->GetComponent<MovingSaw>();
     const float leg = 1 / track->moveSpeed;  // about 1.43 s
-    track->moveProgress = 0;  // the leg starts now
+    track->moveProgress = 0;                 // the leg starts now
     int frames = 0;
     while (track->moveDir == MovingSaw::kForward && frames < 200) {
         Frame();

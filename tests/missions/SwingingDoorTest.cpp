@@ -20,7 +20,8 @@ std::string DoorAt(float x, const std::string& fields = "", const std::string& n
   BoxCollider: {center: [0, 1, 0], size: [2, 2, 1.6], isTrigger: true}
   AudioSource: {}
   GenericDoor: {openSound: Sounds/Doors/Open, closeSound: Sounds/Doors/Close, midClosing: Sounds/Doors/Closing,
-                lockedSound: Sounds/Doors/Locked)" + (fields.empty() ? "" : ", " + fields) + R"(}
+                lockedSound: Sounds/Doors/Locked)" +
+           (fields.empty() ? "" : ", " + fields) + R"(}
   children: [{name: Leaf}]
 )";
 }
