@@ -86,14 +86,7 @@ void AmbushGenerator::CloseAllDoors() {
 void AmbushGenerator::FirstGeneration() {
     if (doorLocks) TurnAllLocks(true);
     ambushStarted = true;
-    LevelControl::enemiesWaitingForRespawn = 0;
-    LevelControl* level = levelControl.Get();
-    if (!level) {
-        Log::Error("{}: no level controller on \"_global\"", object().Path());
-        return;
-    }
-    level->DestroyAllEnemies();
-    if (!spawners.empty()) level->ManualPlaceEnemies(spawners);
+    spawn_list::PlaceFirstGeneration(Cursor(), object());
 }
 
 void AmbushGenerator::CheckIfNeedRespawn() {

@@ -140,14 +140,7 @@ void AssaultWaveGenerator::CloseAllDoors() {
 
 void AssaultWaveGenerator::FirstGeneration() {
     ambushStarted = true;
-    LevelControl::enemiesWaitingForRespawn = 0;
-    LevelControl* level = levelControl.Get();
-    if (!level) {
-        Log::Error("{}: no level controller on \"_global\"", object().Path());
-        return;
-    }
-    level->DestroyAllEnemies();
-    if (!spawners.empty()) level->ManualPlaceEnemies(spawners);
+    spawn_list::PlaceFirstGeneration(Cursor(), object());
 }
 
 void AssaultWaveGenerator::CheckIfNeedRespawn() {

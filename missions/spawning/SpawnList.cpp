@@ -90,6 +90,17 @@ Object* InstantiateListed(SpawnListCursor cursor, const std::string& type) {
     return enemy;
 }
 
+void PlaceFirstGeneration(SpawnListCursor cursor, const Object& generator) {
+    LevelControl::enemiesWaitingForRespawn = 0;
+    LevelControl* level = cursor.levelControl;
+    if (!level) {
+        Log::Error("{}: no level controller on \"_global\"", generator.Path());
+        return;
+    }
+    level->DestroyAllEnemies();
+    if (!cursor.spawners.empty()) level->ManualPlaceEnemies(cursor.spawners);
+}
+
 bool AllEnemiesAreDead(const LevelControl* level) {
     if (!level) return true;
     for (const auto& entry : level->enemiesOnSector) {

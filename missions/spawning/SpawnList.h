@@ -53,6 +53,10 @@ void PlaceNewEnemyFromList(SpawnListCursor cursor, const std::function<Object*(c
 /// navigation agent held off while it is put down; none without a template.
 Object* InstantiateListed(SpawnListCursor cursor, const std::string& type);
 
+/// The start of a fight: the respawn count cleared, every enemy of the
+/// sector destroyed, and one enemy placed at each spawner through the pool.
+void PlaceFirstGeneration(SpawnListCursor cursor, const Object& generator);
+
 /// Every live entry of the sector's pool is dead; destroyed entries count as dead.
 bool AllEnemiesAreDead(const LevelControl* level);
 
