@@ -1,5 +1,6 @@
 #include "missions/arena/VantarsWaveController.h"
 
+#include "characters/ai/CharacterAI.h"
 #include "characters/member/PlayerDamageReciever.h"
 #include "characters/weapons/ProtoWeapon.h"
 #include "characters/weapons/WeaponController.h"
@@ -118,8 +119,11 @@ void VantarsWaveController::RestoreAmmo() {
         if (auto* weapons = member->GetComponent<WeaponController>()) Rearm(*weapons, ammo);
         const bool controlled = level && static_cast<int>(slot) == level->currentCharacterId;
         auto* health = member->GetComponent<PlayerDamageReciever>();
-        // The bots' own choice of gun comes from the team AI when it answers.
-        if (!controlled && health && !health->dead) member->SendMessage("FindBestWeapon");
+        auto* bot = member->GetComponent<CharacterAI>();
+        if (!controlled && bot && health && !health->dead) {
+            bot->FindBestWeapon();
+            bot->ChangeWeapon(bot->bestWeapon);
+        }
     }
     if (InGameGUI* gui = LevelControl::gameGui.get().Get())
         gui->LogMessage(GetTranslate::ByCode("AMMOWASADDED"), kAmmoMessageSeconds, true);
