@@ -73,7 +73,8 @@ void AmbushGenerator::OnTriggerEnter(Collider* other) {
 void AmbushGenerator::StartAction() {
     if (MusicPlayer* music = Music()) music->StartActionMusic();
     if (objectToActivate) objectToActivate->SetActive(true);
-    if (spawn_list::ShowsCamera(cameraTarget.Get(), cameraShow, true)) PlayerStateMachine::MoveCameraTo(cameraTarget.Get(), cameraMoveTime, cameraStayTime);
+    if (spawn_list::ShowsCamera(cameraTarget.Get(), cameraShow, true))
+        PlayerStateMachine::MoveCameraTo(cameraTarget.Get(), cameraMoveTime, cameraStayTime);
     if (!doors.empty()) CallAfter(cameraMoveTime, ACTION(CloseAllDoors));
     CallAfter(cameraMoveTime + cameraStayTime, ACTION(FirstGeneration));
 }
@@ -102,7 +103,8 @@ void AmbushGenerator::CheckIfNeedRespawn() {
 
 void AmbushGenerator::EndAmbush() {
     if (MusicPlayer* music = Music()) music->StopActionMusic();
-    if (spawn_list::ShowsCamera(cameraTarget.Get(), cameraShow, false)) PlayerStateMachine::MoveCameraTo(cameraTarget.Get(), cameraMoveTime, cameraStayTime);
+    if (spawn_list::ShowsCamera(cameraTarget.Get(), cameraShow, false))
+        PlayerStateMachine::MoveCameraTo(cameraTarget.Get(), cameraMoveTime, cameraStayTime);
     if (!doors.empty()) CallAfter(cameraMoveTime, ACTION(OpenAllDoors));
     ++nextSpawnId;
     ambushStarted = false;
@@ -115,17 +117,16 @@ void AmbushGenerator::PlaceNewEnemyFromList() {
     spawn_list::PlaceNewEnemyFromList(Cursor(), [this](const std::string& type) { return GenerateNewEnemy(type); });
 }
 
-Object* AmbushGenerator::GenerateNewEnemy(const std::string& type) { return spawn_list::InstantiateListed(Cursor(), type); }
+Object* AmbushGenerator::GenerateNewEnemy(const std::string& type) {
+    return spawn_list::InstantiateListed(Cursor(), type);
+}
 
 bool AmbushGenerator::AllEnemiesAreDead() { return spawn_list::AllEnemiesAreDead(levelControl.Get()); }
 
 void AmbushGenerator::NextSpawnerId() { spawn_list::NextSpawnerId(Cursor()); }
 
-void AmbushGenerator::OpenAllDoors() {
-    spawn_list::SendToDoors(doors, "OpenDoor");
-}
+void AmbushGenerator::OpenAllDoors() { spawn_list::SendToDoors(doors, "OpenDoor"); }
 
 void AmbushGenerator::TurnAllLocks(bool val) { spawn_list::TurnAllLocks(doorLocks.Get(), val); }
-
 
 }  // namespace game

@@ -119,7 +119,8 @@ void AssaultWaveGenerator::StartAction() {
     ResetSettings();
     if (doorLocks) TurnAllLocks(true);
     CloseAllDoors();
-    if (spawn_list::ShowsCamera(cameraTarget.Get(), cameraShow, true)) PlayerStateMachine::MoveCameraTo(cameraTarget.Get(), cameraMoveTime, cameraStayTime);
+    if (spawn_list::ShowsCamera(cameraTarget.Get(), cameraShow, true))
+        PlayerStateMachine::MoveCameraTo(cameraTarget.Get(), cameraMoveTime, cameraStayTime);
     SplitSettingsFile();
     if (!doors.empty()) CallAfter(cameraMoveTime, ACTION(CloseAllDoors));
     CallAfter(cameraMoveTime + cameraStayTime, ACTION(FirstGeneration));
@@ -164,7 +165,8 @@ void AssaultWaveGenerator::EndAmbush() {
     if (ambushMusic)
         if (MusicPlayer* music = Music()) music->StopActionMusic();
     if (!doors.empty()) CallAfter(cameraMoveTime, ACTION(OpenAllDoors));
-    if (spawn_list::ShowsCamera(cameraTarget.Get(), cameraShow, false)) PlayerStateMachine::MoveCameraTo(cameraTarget.Get(), cameraMoveTime, cameraStayTime);
+    if (spawn_list::ShowsCamera(cameraTarget.Get(), cameraShow, false))
+        PlayerStateMachine::MoveCameraTo(cameraTarget.Get(), cameraMoveTime, cameraStayTime);
     ambushStarted = false;
     if (activateMissionTrigger) activateMissionTrigger->MakeAction();
     if (reviveAfterAmbush) LevelUtils::ReviveTeam();
@@ -179,7 +181,8 @@ Object* AssaultWaveGenerator::GenerateNewEnemy(const std::string& type) {
     if (!enemy) return nullptr;
     enemyPrefab = Prefab::Load(EnemySpawner::kEnemiesFolder + type);
     if (EnemySpawner* spawner = spawners[randomSpawner].Get()) {
-        if (auto* main = enemy->GetComponent<MainDamageReciever>()) main->SetHealthMultiplier(spawner->healthMultiplier);
+        if (auto* main = enemy->GetComponent<MainDamageReciever>())
+            main->SetHealthMultiplier(spawner->healthMultiplier);
         if (auto* brain = enemy->GetComponent<ProtoEnemy>()) brain->damageMultiplier = spawner->powerMultiplier;
     }
     enemy->SendMessage("makeInstantAttack", true, true);
@@ -190,9 +193,7 @@ bool AssaultWaveGenerator::AllEnemiesAreDead() { return spawn_list::AllEnemiesAr
 
 void AssaultWaveGenerator::NextSpawnerId() { spawn_list::NextSpawnerId(Cursor()); }
 
-void AssaultWaveGenerator::OpenAllDoors() {
-    spawn_list::SendToDoors(sectorDoors, "OpenPortalDoor");
-}
+void AssaultWaveGenerator::OpenAllDoors() { spawn_list::SendToDoors(sectorDoors, "OpenPortalDoor"); }
 
 void AssaultWaveGenerator::OpenCellDoor() {
     TakeLevelControl();

@@ -19,8 +19,10 @@ protected:
     void SetUp() override {
         SpawnTest::SetUp();
         // Lines 0 to 2 stand for the spawners' own first generation.
-        WriteTable("Settings/Spawn/Wave", "Level0/RifleGuy\nLevel0/RifleGuy\nLevel0/RifleGuy\nLevel1/CrushGuy\nLevel0/RifleGuy");
-        LoadLevel(R"(- {name: S0, position: [0, 0, 0], EnemySpawner: {firstGeneration: RifleGuy, healthMultiplier: 2, powerMultiplier: 3}}
+        WriteTable("Settings/Spawn/Wave",
+                   "Level0/RifleGuy\nLevel0/RifleGuy\nLevel0/RifleGuy\nLevel1/CrushGuy\nLevel0/RifleGuy");
+        LoadLevel(
+            R"(- {name: S0, position: [0, 0, 0], EnemySpawner: {firstGeneration: RifleGuy, healthMultiplier: 2, powerMultiplier: 3}}
 - {name: S1, position: [10, 0, 0], EnemySpawner: {firstGeneration: RifleGuy}}
 - {name: S2, position: [20, 0, 0], EnemySpawner: {firstGeneration: RifleGuy}}
 - name: Next
@@ -152,12 +154,12 @@ TEST_F(WaveAndTriggerTest, DirectionalTriggerActsOnlyForTheControlledMemberWalki
         size_t enemies;
     };
     const Case cases[] = {
-        {"Bot", 90, false, 0, 0},     // not under control
-        {"Lead", 90, true, 0, 0},     // objective mode
-        {"Lead", 180, false, 0, 0},   // 90 degrees off
-        {"Lead", 100, false, 0, 2},   // along: both spawners place
-        {"Lead", 90, false, 1, 2},    // within 3 s of the last generation
-        {"Lead", 90, false, 3, 2},    // gates open again after 3 s: the pool is placed anew
+        {"Bot", 90, false, 0, 0},    // not under control
+        {"Lead", 90, true, 0, 0},    // objective mode
+        {"Lead", 180, false, 0, 0},  // 90 degrees off
+        {"Lead", 100, false, 0, 2},  // along: both spawners place
+        {"Lead", 90, false, 1, 2},   // within 3 s of the last generation
+        {"Lead", 90, false, 3, 2},   // gates open again after 3 s: the pool is placed anew
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.who << " at " << c.yaw);

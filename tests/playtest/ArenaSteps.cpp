@@ -6,9 +6,9 @@
 //     defend for 30          # faces and fires at the nearest enemy, reloading
 //                            # when the magazine runs dry, for that long
 #include "characters/member/MotorMotionInput.h"
-#include "enemies/damage/MainDamageReciever.h"
 #include "characters/weapons/ProtoWeapon.h"
 #include "characters/weapons/WeaponController.h"
+#include "enemies/damage/MainDamageReciever.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -96,9 +96,9 @@ bool FaceNearest(const RouteLine& line, RouteContext& context) {
     const float yaw = glm::degrees(std::atan2(to.x, to.z));
     TurnBy("right", "left", Wrapped(yaw - motion->cameraVector.x), line, context);
     // Positive pitch looks down; the orbit stops a little inside its limits.
-    const float pitch = std::clamp(-glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z))),
-                                   game::MotorMotionInput::kMinPitch + kPitchMargin,
-                                   game::MotorMotionInput::kMaxPitch - kPitchMargin);
+    const float pitch =
+        std::clamp(-glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z))),
+                   game::MotorMotionInput::kMinPitch + kPitchMargin, game::MotorMotionInput::kMaxPitch - kPitchMargin);
     // The orbit may stop short of the pitch (the wall check pulls it in): the
     // capsule sweep of the aim forgives that, so a short pitch is no failure.
     const size_t failures = context.failures.size();
