@@ -53,6 +53,7 @@ COMPONENT(ArenaBot, ProtoEnemy) {
 ArenaBot::ArenaBot() { currentAction = ACTION(Wait); }
 
 void ArenaBot::OnCreate() {
+    currentAction = ACTION(Wait);
     AssignAnimations();
     AssignOwnVariables();
     LegacyAwake();
