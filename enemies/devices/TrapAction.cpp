@@ -44,6 +44,8 @@ void TrapAction::OnTriggerEnter(Collider* other) {
     if (!other || (thisCollider && !thisCollider->enabled())) return;
     Object& entered = other->object();
     Object* root = entered.root();
+    // The trap's own shootable plate lies inside the trigger.
+    if (root == object().root()) return;
     if (root && root->layer == Layers::kMember) {
         Catch(*root);
     } else if (entered.layer == Layers::kEnemy || entered.layer == Layers::kDeadEnemy) {
