@@ -1,5 +1,7 @@
 #pragma once
+// Small helpers the level objects share, beside the mission-flow ones.
 #include "level/common/Game.h"
+#include "missions/flow/FlowLinks.h"
 
 namespace eng {
 class Collider;
@@ -7,14 +9,10 @@ class Collider;
 
 namespace game {
 
-class InGameGUI;
-class LevelControl;
+class MusicPlayer;
 
-/// The scene's in-game interface: the registry's, else the one on "_global";
-/// null in scenes without one.
-InGameGUI* SceneGui();
-/// The LevelControl on "_global"; null in scenes without one.
-LevelControl* SceneLevelControl();
+/// The scene's music player: the registry's, else the one beside the music source.
+MusicPlayer* SceneMusicPlayer();
 /// True when the entering collider belongs to a team member (layer 8).
 bool IsTeamMember(const Collider* other);
 

@@ -49,7 +49,7 @@ AudioSource* MusicSource() { return MusicPlayer::aud.get().Get(); }
 
 /// The music's own ceiling: the player's volume setting as the music player holds it.
 float MusicCeiling() {
-    MusicPlayer* player = LevelControl::musicPlayer.get().Get();
+    MusicPlayer* player = SceneMusicPlayer();
     return player ? player->maximumVolume : 1.0f;
 }
 

@@ -20,7 +20,7 @@ COMPONENT(MusicBox, ProtoMissionTrigger) {
 namespace {
 
 MusicPlayer* ScenePlayer(const Component& asker) {
-    MusicPlayer* player = LevelControl::musicPlayer.get().Get();
+    MusicPlayer* player = SceneMusicPlayer();
     if (!player) Log::Warning("{}: the scene has no music player", asker.object().Path());
     return player;
 }
