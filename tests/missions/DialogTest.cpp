@@ -36,8 +36,8 @@ constexpr const char* kDialogScene = R"(
 class DialogTest : public action_test::ActionTest {
 protected:
     void Load(const std::string& extra = "") {
-        WriteResource("Sounds/Voice.wav", mission_test::SilentWav(1));
-        WriteResource("Sounds/Track.wav", mission_test::SilentWav(5));
+        WriteResource("TestAudio/Voice.wav", mission_test::SilentWav(1));
+        WriteResource("TestAudio/Track.wav", mission_test::SilentWav(5));
         LoadPlayground(std::string(kDialogScene) + extra);
         dialog = world().Find("Talk")->GetComponent<MakeDialog>();
         chain = world().Find("Chain")->GetComponent<CountingLink>();
@@ -54,7 +54,7 @@ protected:
 TEST_F(DialogTest, LinesWaitTheirVoiceDurationOrReadingTime) {
     Settings::SetFloat("SubDelay", 0.5f);
     Load();
-    auto voice = Resources::Load<AudioClip>("Sounds/Voice");
+    auto voice = Resources::Load<AudioClip>("TestAudio/Voice");
     ASSERT_NE(voice, nullptr);
     struct Case {
         bool voiced;
@@ -121,7 +121,7 @@ TEST_F(DialogTest, ATrackChangeDuringTheDialogIsNotDoubledPastTheVolumeSetting) 
     Load();
     auto* player = world().Find("Music")->GetComponent<MusicPlayer>();
     const float setting = player->maximumVolume;
-    MusicPlayer::levelMusic = Resources::Load<AudioClip>("Sounds/Track");
+    MusicPlayer::levelMusic = Resources::Load<AudioClip>("TestAudio/Track");
     dialog->MakeAction();
     // The hub changes the track: the new one starts at full music volume.
     player->PlayLevelMusic();
