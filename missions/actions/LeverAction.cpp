@@ -8,6 +8,7 @@ namespace game {
 
 COMPONENT(LeverAction, Component) {
     FIELD(activateMissionTrigger);
+    FIELD(actionIsDone);
     MESSAGE(StartAni);
     MESSAGE(MakeAction);
     MESSAGE(CancelAction);

@@ -10,6 +10,8 @@ COMPONENT(MultipleSwitchTrigger, ProtoMissionTrigger) {
     FIELD(holdSimultaniously);
     FIELD(canRevertAction);
     FIELD(activateMissionTrigger);
+    FIELD(switchActivated);
+    FIELD(actionDone);
     MESSAGE(AddSwitch);
     MESSAGE(CancelAction);
     MESSAGE(ActivateMT);

@@ -40,6 +40,8 @@ COMPONENT(MakeDialog, ProtoMissionTrigger) {
     FIELD(holdTimeFromDialogDuration);
     FIELD(canSkip);
     FIELD(activateMissionTrigger);
+    FIELD(lineId);
+    FIELD(actionWasDone);
     MESSAGE(StartDialog);
 }
 

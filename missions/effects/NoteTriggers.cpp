@@ -15,6 +15,7 @@ COMPONENT(SMSTrigger, Component) {
 COMPONENT(AddSmsTrigger, Component) {
     FIELD(smsCode);
     FIELD(pic);
+    FIELD(objectiveAdded);
     MESSAGE(SendSMS);
     MESSAGE(SendMMS);
 }

@@ -15,6 +15,7 @@ COMPONENT(TvNoiseMix, ProtoMissionTrigger) {
     FIELD(mixSpeed);
     FIELD(mixLimit);
     FIELD(activateMissionTrigger);
+    FIELD(noiseMix);
 }
 
 TvNoiseMix::TvNoiseMix() : currentAction(ACTION(Wait)) {}
