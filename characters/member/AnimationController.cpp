@@ -58,12 +58,8 @@ constexpr ClipSetup kLocomotionClips[] = {
     {"RickBackwards", 4},   {"RickStrafe", 4},     {"RickPickUp", 11},
 };
 constexpr ClipSetup kActionClips[] = {
-    {"RickThrowGrenade", 11},
-    {"Falling", 31},
-    {"FallEnd", 32},
-    {"FallingToDeath", 33},
-    {"FrontStab", kStabLayer},
-    {"BackStab", kStabLayer},
+    {"RickThrowGrenade", 11}, {"Falling", 31},           {"FallEnd", 32},
+    {"FallingToDeath", 33},   {"FrontStab", kStabLayer}, {"BackStab", kStabLayer},
 };
 constexpr const char* kDeathClips[] = {"DeathFall", "DeathLaying", "DeathRevive"};
 constexpr int kDeathLayer = 99;

@@ -42,8 +42,7 @@ void Grenade::Throw(Vec3 dir) {
 
 void Grenade::WarnSphere() {
     for (Collider* near : Physics::OverlapSphere(object().position(), explosionRadius, kLiveEnemyRootMask))
-        if (near->object().tag == kRunFromGrenadeTag)
-            near->object().SendMessage("RunFromGrenade", Value(&object()));
+        if (near->object().tag == kRunFromGrenadeTag) near->object().SendMessage("RunFromGrenade", Value(&object()));
 }
 
 void Grenade::MakeFullyInactive() {

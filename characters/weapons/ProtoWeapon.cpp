@@ -150,21 +150,45 @@ bool ProtoWeapon::ReadyToShoot() {
     return Time::time - lastShotTime > fireRate;
 }
 
+std::vector<RaycastHit> ProtoWeapon::ShotRayAll(Vec3 from, Vec3 direction) const {
+    std::vector<RaycastHit> hits =
+        Physics::RaycastAll(from, direction, maxDistance, static_cast<uint32_t>(shootLayerMask));
+    if (!weaponController) return hits;
+    const Object* carrier = &weaponController->object();
+    std::erase_if(hits, [carrier](const RaycastHit& h) {
+        const Object* part = &h.collider->object();
+        return part == carrier || part->IsChildOf(carrier);
+    });
+    return hits;
+}
+
+bool ProtoWeapon::ShotRay(Vec3 from, Vec3 direction, RaycastHit& hit) const {
+    std::vector<RaycastHit> hits = ShotRayAll(from, direction);
+    auto nearest = std::min_element(hits.begin(), hits.end(),
+                                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    if (nearest == hits.end()) return false;
+    hit = *nearest;
+    return true;
+}
+
 void ProtoWeapon::DamageAt(Collider* collider, Vec3 point, Object* shooter) {
     float dealt = damage * (weaponController ? weaponController->overallDamage : 1.0f);
     DamageParams hit(shooter, point, pushForce, dealt);
     collider->object().SendMessage("GetDamage", Value::Record(hit));
 }
 
-void ProtoWeapon::AfterShot(float panic) {
+void ProtoWeapon::AfterShot(float panic, bool flash) {
     if (weaponController) weaponController->LoudSphere(static_cast<float>(loudRadius), panic);
     lastShotTime = static_cast<float>(Time::time);
     if (weaponController && weaponController->sound && weaponSound) weaponController->sound->PlayOneShot(weaponSound);
     bulletsInMag--;
     SetAmmoCount(GetAmmoCount() - 1);
+    // The same reserve as before for a pool that lost the round too; a pool
+    // that takes no writes shows its reserve growing as the magazine empties.
+    totalBulletsOfType = GetAmmoCount() - bulletsInMag;
     UpdateBulletGui();
     if (AnimationController* carrier = CarrierOf(weaponController)) carrier->AnimateFire();
-    TurnLightOn();
+    if (flash) TurnLightOn();
 }
 
 void ProtoWeapon::Fire() {
@@ -178,8 +202,7 @@ void ProtoWeapon::FireNearest() {
     Vec3 direction = SpreadDirection();
     if (!ReadyToShoot() || !playerCam) return;
     RaycastHit hit;
-    if (Physics::Raycast(playerCam->position(), direction, hit, maxDistance, static_cast<uint32_t>(shootLayerMask)))
-        DamageAt(hit.collider, hit.point, playerCam.Get());
+    if (ShotRay(playerCam->position(), direction, hit)) DamageAt(hit.collider, hit.point, playerCam.Get());
     AfterShot(kPlayerShotPanic);
     Recoil();
 }
@@ -187,8 +210,7 @@ void ProtoWeapon::FireNearest() {
 void ProtoWeapon::FireThrough() {
     Vec3 direction = SpreadDirection();
     if (!ReadyToShoot() || !playerCam) return;
-    for (const RaycastHit& hit :
-         Physics::RaycastAll(playerCam->position(), direction, maxDistance, static_cast<uint32_t>(shootLayerMask)))
+    for (const RaycastHit& hit : ShotRayAll(playerCam->position(), direction))
         DamageAt(hit.collider, hit.point, playerCam.Get());
     AfterShot(kPlayerShotPanic);
     Recoil();
@@ -201,8 +223,7 @@ void ProtoWeapon::BotFire(Vec3 dir) {
     Object& owner = weaponController->object();
     Vec3 from = owner.position() + Vec3(0, kBotEyeHeight, 0) + owner.forward() * kBotMuzzleReach;
     RaycastHit hit;
-    if (Physics::Raycast(from, dir, hit, maxDistance, static_cast<uint32_t>(shootLayerMask)))
-        DamageAt(hit.collider, hit.point, &owner);
+    if (ShotRay(from, dir, hit)) DamageAt(hit.collider, hit.point, &owner);
     AfterShot(kPlayerShotPanic);
 }
 
@@ -231,8 +252,11 @@ void ProtoWeapon::Reload() {
     reloading = true;
 }
 
-void ProtoWeapon::CheckReloading() {
-    float reloadSeconds = reloadAnimation ? reloadAnimation->length : 0.0f;
+float ProtoWeapon::ReloadClipSeconds() const { return reloadAnimation ? reloadAnimation->length : 0.0f; }
+
+void ProtoWeapon::CheckReloading() { EndReloadAfter(ReloadClipSeconds()); }
+
+void ProtoWeapon::EndReloadAfter(float reloadSeconds) {
     if (Time::time - lastRealodTime <= reloadSeconds) return;
     if (weaponController && weaponController->state) weaponController->state->EndReloading();
     reloading = false;

@@ -9,8 +9,10 @@
 #include "level/common/Game.h"
 
 #include <memory>
+#include <vector>
 
 namespace eng {
+struct RaycastHit;
 class Animation;
 class Collider;
 class Light;
@@ -112,11 +114,21 @@ protected:
     /// reload) and the fire interval passed.
     bool ReadyToShoot();
     /// The noise, the sound, one round off magazine and pool, the HUD, the
-    /// carrier's shot clip and the flash.
-    void AfterShot(float panic);
+    /// carrier's shot clip and, unless told otherwise, the flash.
+    void AfterShot(float panic, bool flash = true);
+    /// The nearest hit of a shot ray on shootLayerMask, passing through the
+    /// carrier's own bones: a ray from the camera's pivot crosses the
+    /// member's shoulders and arms, which must not stop its own shots.
+    bool ShotRay(Vec3 from, Vec3 direction, RaycastHit& hit) const;
+    /// Every hit of a shot ray but the carrier's own, in the physics' order.
+    std::vector<RaycastHit> ShotRayAll(Vec3 from, Vec3 direction) const;
     /// Hands the hit to whatever answers "GetDamage" on the hit object.
     void DamageAt(Collider* collider, Vec3 point, Object* shooter);
     bool OwnerIsControlled() const;
+    float ReloadClipSeconds() const;
+    /// Ends a running reload once that long has passed since it began: the
+    /// member is freed and the magazine loaded from the pool.
+    void EndReloadAfter(float reloadSeconds);
 };
 
 }  // namespace game

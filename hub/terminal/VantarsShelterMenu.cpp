@@ -3,6 +3,7 @@
 #include "characters/controls/VantarGamepad.h"
 #include "characters/member/MotorMotionInput.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflection.h"
@@ -11,11 +12,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hub/shop/ExpInfoPanel.h"
 #include "hub/splash/SplashScreen.h"
 #include "hub/terminal/VantarsObjectiveItem.h"
 #include "level/common/Table.h"
 #include "level/gui/InGameGUI.h"
 #include "level/progress/ObjectiveHelper.h"
+#include "level/progress/Purchase.h"
 #include "level/runtime/LevelControl.h"
 #include "level/runtime/TeamLoader.h"
 #include "level/text/GetTranslate.h"
@@ -24,27 +27,14 @@
 
 namespace game {
 
-RECORD(ObjectiveScreen) {
-    FIELD(objectiveScroll);
-    FIELD(backButton);
-    FIELD(nextButton);
-    FIELD(objectiveName);
-    FIELD(objectivePic);
-    FIELD(objectiveDesc);
-    FIELD(objectiveItemPrefab);
-}
-
-RECORD(CharacterScreen) {
-    FIELD(slotHolder);
-    FIELD(backButton);
-    FIELD(startButton);
-    FIELD(missionMode);
-}
-
 COMPONENT(VantarsShelterMenu, Component) {
     FIELD(objScreen);
     FIELD(charScreen);
+    FIELD(addScreen);
+    FIELD(weaponScreen);
+    FIELD(skinScreen);
     FIELD(defaultLevelToLoad);
+    FIELD(expPanel);
     FIELD(gamepadCursor);
     FIELD(shelterCanvas);
     FIELD(panels);
@@ -59,6 +49,23 @@ COMPONENT(VantarsShelterMenu, Component) {
     MESSAGE(ShowPanelById);
     MESSAGE(SetNextMission);
     MESSAGE(SetPreviousMission);
+    MESSAGE(AddPdata);
+    MESSAGE(StartPreMissionDialog);
+    MESSAGE(OpenFreeWalkMenu);
+    MESSAGE(ShowCharacterPanel);
+    MESSAGE(TeamEditOnly);
+    MESSAGE(FreeRunSetup);
+    MESSAGE(LoadOuterLevel);
+    MESSAGE(LoadCurrentSkin);
+    MESSAGE(SelectCharacter);
+    MESSAGE(SaveTeamSet);
+    MESSAGE(LoadWeapon);
+    MESSAGE(SelectWeaponSlot);
+    MESSAGE(SelectGrenadeSlot);
+    MESSAGE(MakePurchase);
+    MESSAGE(LoadSkinScreen);
+    MESSAGE(BuySkin);
+    MESSAGE(UpdatePlayerSkin);
 }
 
 namespace {
@@ -68,6 +75,7 @@ constexpr char kCodeSeparator = '*';
 constexpr int kCodesField = 1;
 constexpr int kArenaCodeField = 1, kArenaGroupField = 2, kArenaFieldCount = 3;
 constexpr char kClearedSeparator = ':';
+constexpr int kDeveloperGiftMin = 200, kDeveloperGiftMax = 299;
 
 void Show(Object* o, bool shown) {
     if (o) o->SetActive(shown);
@@ -113,6 +121,13 @@ void VantarsShelterMenu::OnCreate() {
 void VantarsShelterMenu::OnStart() {
     currentObjectiveName = std::string();
     GetSavedData();
+    LoadTeamInfo();
+    SetupWeaponSlots();
+    LoadGrenadeInfo();
+    LoadSkinScreen();
+    PopulateAddScreen();
+    UpdateCharAnimation(0);
+    CallAfter(kDialogDelay, ACTION(StartPreMissionDialog));
 }
 
 void VantarsShelterMenu::OnDestroy() {
@@ -159,6 +174,7 @@ void VantarsShelterMenu::OpenShelterMenu() {
     if (gui) Show(gui->guiHolder, false);
     Show(shelterCanvas, true);
     ShowPanelById(kMainPanel);
+    RefreshExpPanel();
     Show(terminal, false);
 }
 
@@ -199,6 +215,22 @@ void VantarsShelterMenu::CharBackButton() {
     ShowPanelById(charScreen.missionMode ? kListPanel : kMainPanel);
 }
 
+void VantarsShelterMenu::RefreshExpPanel() {
+    if (ExpInfoPanel* panel = expPanel.Get()) panel->LoadStats();
+}
+
+void VantarsShelterMenu::AddPdata() {
+    const int amount = Random::Range(kDeveloperGiftMin, kDeveloperGiftMax + 1);
+    const Vec3 gift(static_cast<float>(amount));
+    if (InGameGUI* gui = gameGui.Get()) {
+        if (LevelControl* level = gui->levelControl.Get()) level->AddPurData(gift);
+    }
+    Purchase::AddValues(gift);
+    Purchase::ForceInit();  // the balances in memory follow the stored wallet
+    if (InGameGUI* gui = gameGui.Get()) gui->UpdateGameStats();
+    RefreshExpPanel();
+}
+
 void VantarsShelterMenu::CharStartButton() {
     CompileTeam();
     CloseShelterMenu();
@@ -208,25 +240,18 @@ void VantarsShelterMenu::CharStartButton() {
 
 void VantarsShelterMenu::LoadOuterLevel() { World::Get().LoadScene(levelToLoad.get()); }
 
+// The loader builds every stored member with its loadout and skin; the
+// members past the objective's team size stay home.
 void VantarsShelterMenu::CompileTeam() {
     TeamLoader::CompileTeam();
-    auto& team = *TeamLoader::team.get();
+    teamSaveData = Settings::GetString(TeamLoader::kTeamKey);
+    auto& handed = *TeamLoader::team.get();
     size_t allowed = static_cast<size_t>(std::max(1, membersInMission.get()));
-    if (team.size() > allowed) team.resize(allowed);
+    if (handed.size() > allowed) handed.resize(allowed);
+    team = handed;
 }
 
-void VantarsShelterMenu::ClearObjectiveList() {
-    Object* scroll = objScreen.objectiveScroll.Get();
-    if (!scroll) return;
-    // Taken out of the list at once: a destroyed object stays until the frame
-    // ends, and a list filled in the same frame must not count it.
-    std::vector<Object*> entries;
-    for (const auto& entry : scroll->children()) entries.push_back(entry.get());
-    for (Object* entry : entries) {
-        entry->SetParent(nullptr, false);
-        World::Get().Destroy(entry);
-    }
-}
+void VantarsShelterMenu::ClearObjectiveList() { RemoveChildren(objScreen.objectiveScroll.Get()); }
 
 std::optional<std::vector<std::string>> VantarsShelterMenu::GroupCodes(int group) {
     auto text = table::Load(kSettingsFolder + HubName() + "ObjectivesList");

@@ -1,17 +1,17 @@
 // The member's utility moves on the shipped player: trigger-mode fire at a
 // gunman under the cross, the health pack's heal and recharge, the noise of
 // running feet, and death in the middle of a stab or a throw.
-#include "characters/member/AnimationController.h"
 #include "characters/ai/CharacterAI.h"
+#include "characters/member/AnimationController.h"
 #include "characters/member/PlayerDamageReciever.h"
 #include "characters/weapons/Grenade.h"
-#include "engine/animation/Animation.h"
 #include "enemies/gunmen/Ubot.h"
+#include "engine/animation/Animation.h"
 #include "engine/physics/CharacterMotor.h"
-#include "engine/scene/Reflection.h"
-#include "tests/characters/SwitchingLevel.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Reflection.h"
 #include "tests/characters/MemberFixture.h"
+#include "tests/characters/SwitchingLevel.h"
 
 #include <string>
 
@@ -91,7 +91,7 @@ TEST_F(BodyMovesTest, TriggerModeFiresAFifthOfASecondAfterAGunmanComesUnderTheCr
     EXPECT_LT(firstShotAfter(1), 0) << "no target, no shot";
 
     Ubot* seen = Gunman({0.3f, 0, 8}, 0);  // its back to the member, in the line of the view
-    Frames(45);               // the last look at nothing is long past
+    Frames(45);                            // the last look at nothing is long past
     float first = firstShotAfter(1);
     EXPECT_GE(first, 0.2f - kFrame);
     EXPECT_LE(first, 0.3f);
@@ -268,8 +268,7 @@ TEST_F(BodyMovesTest, TheMemberShovesLooseBodiesOutOfItsWay) {
 }
 
 TEST_F(BodyMovesTest, ControlPassingMidStabOrMidThrowLeavesBothMembersFreeAndArmed) {
-    Load("- name: Bot\n  template: Prefabs/Characters/BotPrefab\n  position: [4, 0, 0]\n",
-         "  SwitchingLevel: {}\n");
+    Load("- name: Bot\n  template: Prefabs/Characters/BotPrefab\n  position: [4, 0, 0]\n", "  SwitchingLevel: {}\n");
     auto* level = World::Get().Find("_global")->GetComponent<SwitchingLevel>();
     Object* botObject = World::Get().Find("/Bot");
     level->characterTeam = {Player(), botObject};
@@ -294,9 +293,12 @@ TEST_F(BodyMovesTest, ControlPassingMidStabOrMidThrowLeavesBothMembersFreeAndArm
         free(bot, botWeapons, move);
     };
 
-    Gunman({0, 0, 1}, 0);
+    Ubot* stabbed = Gunman({0, 0, 1}, 0);
     ASSERT_TRUE(weapons->FoundEnemyToStab());
     machine->AimButtonAction();
+    // Out of the team AI's sight, so the check sees the moves' own ends and
+    // not a new fight with it.
+    stabbed->object().tag = "Untagged";
     passMidMove(1, "a stab");
 
     botWeapons->grenades = 1;

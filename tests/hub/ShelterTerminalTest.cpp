@@ -18,7 +18,7 @@
 #include "level/runtime/LevelControl.h"
 #include "level/runtime/TeamLoader.h"
 #include "level/text/GetTranslate.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/hub/ShelterFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,108 +30,28 @@ using namespace eng;
 using namespace game;
 namespace fs = std::filesystem;
 
-namespace {
-
-/// Stands in for the camera's reflection add-on, which the GUI tells the
-/// shader level.
-class HubReflectionSwitch : public Component {
-public:
-    void TurnSSR(bool) {}
-};
-
-}  // namespace
-
-COMPONENT(HubReflectionSwitch, Component) { MESSAGE(TurnSSR); }
+// Registered once for every test of the hub that loads the shipped scene.
+namespace shelter_test {
+COMPONENT(HubReflectionSwitch, eng::Component) { MESSAGE(TurnSSR); }
+}  // namespace shelter_test
 
 namespace {
 
-std::string ReadShipped(const fs::path& path) {
-    std::ifstream in(fs::path("resources") / path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+using ShelterTerminalTest = shelter_test::ShelterTest;
+
+void SaveProgress(int group, const std::string& cleared) {
+    Settings::SetInt("ShelterLastClearedGroup", group);
+    Settings::SetString("ShelterObjGroup", cleared);
 }
 
-class ShelterTerminalTest : public testing_support::WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        root_ = fs::temp_directory_path() / ("korvath-shelter-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "Scenes");
-        for (const auto& entry : fs::directory_iterator("resources"))
-            if (entry.is_directory() && entry.path().filename() != "Scenes")
-                fs::create_directory_symlink(fs::absolute(entry.path()), root_ / entry.path().filename());
-        fs::create_directory_symlink(fs::absolute("resources/Scenes/Parts"), root_ / "Scenes" / "Parts");
-        std::string shelter = ReadShipped("Scenes/Shelter.yaml");
-        const std::string camera = "          Camera: {";
-        size_t at = shelter.find(camera);
-        ASSERT_NE(at, std::string::npos);
-        shelter.insert(at, "          HubReflectionSwitch: {}\n");
-        std::ofstream(root_ / "Scenes" / "Shelter.yaml") << shelter;
-        // The mission scene is another's: a stub stands for it here.
-        std::ofstream(root_ / "Scenes" / "Works.yaml") << "- name: WorksStub\n";
-        Resources::SetRoot(root_);
-        saveFolder_ = root_.string() + "-save";
-        fs::remove_all(saveFolder_);
-        OpenSave();
-        Input::Reset();
-        Input::ConfigureAxes(ReadAxisConfig(ReadShipped("Settings/InputAxes.yaml"), "InputAxes.yaml"));
-        VantarsShelterMenu::ForgetRun();
-    }
-    void TearDown() override {
-        Input::Reset();
-        Settings::Close();
-        WorldTest::TearDown();
-        fs::remove_all(root_);
-        fs::remove_all(saveFolder_);
-    }
-
-    void OpenSave() {
-        ASSERT_TRUE(Settings::Open(saveFolder_));
-        Settings::SetString("Language", "English");
-    }
-
-    /// Loads the hub and runs its first frames, as the game does after the
-    /// splash from the main menu.
-    VantarsShelterMenu* LoadShelter() {
-        if (!world().LoadSceneNow("Shelter")) return nullptr;
-        Frames(static_cast<int>(kSplashOver / kFrame));
-        return FindObjectOfType<VantarsShelterMenu>();
-    }
-    bool Active(const std::string& path) {
-        Object* o = world().Find(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) {
-        Object* o = world().Find(path);
-        Text* t = o ? o->GetComponent<Text>() : nullptr;
-        return t ? t->text : "<no text at " + path + ">";
-    }
-    void Click(const std::string& path) {
-        Object* o = world().Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        o->GetComponent<Button>()->onClick.Invoke();
-    }
-    /// The codes of the list's entries, in order.
-    std::vector<std::string> Listed() {
-        std::vector<std::string> codes;
-        Object* content = world().Find("/ShelterMenu/ShelterCanvas/List/Scroll/Content");
-        for (const auto& child : content->children())
-            if (auto* item = child->GetComponent<VantarsObjectiveItem>()) codes.push_back(item->code);
-        return codes;
-    }
-    void SaveProgress(int group, const std::string& cleared) {
-        Settings::SetInt("ShelterLastClearedGroup", group);
-        Settings::SetString("ShelterObjGroup", cleared);
-    }
-
-    static constexpr float kFrame = 0.02f;
-    // The splash fades out over 2 s as the hub starts, refusing the menu.
-    static constexpr float kSplashOver = SplashScreen::kFadeOutSeconds + 0.1f;
-    static constexpr const char* kCanvas = "/ShelterMenu/ShelterCanvas";
-    fs::path root_;
-    std::string saveFolder_;
-};
+/// The codes of the list's entries, in order.
+std::vector<std::string> Listed() {
+    std::vector<std::string> codes;
+    Object* content = World::Get().Find("/ShelterMenu/ShelterCanvas/List/Scroll/Content");
+    for (const auto& child : content->children())
+        if (auto* item = child->GetComponent<VantarsObjectiveItem>()) codes.push_back(item->code);
+    return codes;
+}
 
 TEST_F(ShelterTerminalTest, FreshSaveOpensOnTheFirstGroupAndChoosesItsObjective) {
     VantarsShelterMenu* menu = LoadShelter();

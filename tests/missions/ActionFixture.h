@@ -20,8 +20,9 @@ protected:
         ControlsTest::SetUp();
         namespace fs = std::filesystem;
         const fs::path& root = resourceRoot();
-        for (const char* folder : {"Models", "Materials", "Languages", "Clips", "Shaders", "Prefabs/Characters",
-                                   "Prefabs/Weapons", "Prefabs/Level", "Textures/Gui/Weapons", "Textures/Particles", "Sounds"}) {
+        for (const char* folder :
+             {"Models", "Materials", "Languages", "Clips", "Shaders", "Prefabs/Characters", "Prefabs/Weapons",
+              "Prefabs/Level", "Textures/Gui/Weapons", "Textures/Particles", "Sounds"}) {
             fs::path shipped = fs::absolute(fs::path("resources") / folder);
             if (!fs::exists(shipped)) continue;
             fs::create_directories((root / folder).parent_path());
