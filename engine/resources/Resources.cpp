@@ -138,4 +138,15 @@ void Resources::Unload(std::string_view path) {
 
 void Resources::ClearCache() { cache().loaded.clear(); }
 
+namespace AsyncLoads {
+namespace {
+bool& Waits() {
+    static bool waits = false;
+    return waits;
+}
+}  // namespace
+void FinishOnFirstPoll(bool wait) { Waits() = wait; }
+bool FinishesOnFirstPoll() { return Waits(); }
+}  // namespace AsyncLoads
+
 }  // namespace eng

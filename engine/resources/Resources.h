@@ -70,6 +70,13 @@ private:
                                             std::span<const std::string_view> extensions, const Loader& loader);
 };
 
+/// Whether an asynchronous load is done at its first poll, its worker waited
+/// for: the test driver's runs then never hang on thread timing.
+namespace AsyncLoads {
+void FinishOnFirstPoll(bool wait);
+bool FinishesOnFirstPoll();
+}  // namespace AsyncLoads
+
 /// A load that finishes on a worker thread and is polled once a frame.
 template <class T>
 class AsyncLoad {
@@ -129,6 +136,7 @@ template <class T>
 bool AsyncLoad<T>::IsDone() {
     if (done_) return true;
     if (!future_.valid()) return false;
+    if (AsyncLoads::FinishesOnFirstPoll()) future_.wait();
     if (future_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     result_ = future_.get();
     future_ = {};

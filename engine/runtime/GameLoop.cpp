@@ -64,7 +64,12 @@ void ReadBuildList(World& world) {
     world.SetBuildList(std::move(scenes));
 }
 
+// The world outlives a Stop, and its hooks with it: a game started again in
+// the same process (the test driver's restart) must not pump input twice a frame.
 void InstallHooks(World& world) {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     world.AddHook(Phase::Input, [] {
         if (Platform::IsHeadless() == false) Platform::PumpEvents();
         Input::BeginFrame(Time::unscaledDelta);

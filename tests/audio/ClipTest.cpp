@@ -152,4 +152,17 @@ TEST_F(ClipTest, WorkerThreadLoadsFinishOrCanBeAbandoned) {
     }
 }
 
+// The test driver's runs may not hang on thread timing: each load is done
+// at its first poll, in the same frame every run.
+TEST_F(ClipTest, LoadsCanBeMadeToFinishAtTheirFirstPoll) {
+    WriteResource("Music/Tone.ogg", ReadFile("tests/audio/data/tone.ogg"));
+    AsyncLoads::FinishOnFirstPoll(true);
+    for (int i = 0; i < 4; ++i) {
+        AsyncLoad<AudioClip> load("Music/Tone");
+        EXPECT_TRUE(load.IsDone());
+        ASSERT_NE(load.Result(), nullptr);
+    }
+    AsyncLoads::FinishOnFirstPoll(false);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/GameLoop.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
@@ -26,18 +28,34 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
     saveDir_ = std::filesystem::temp_directory_path() / fmt::format("korvath-playtest-{}", ::getpid());
     std::filesystem::remove_all(saveDir_);
     eng::Random::Seed(options.seed);
+    // A track loading in the background would land in whichever frame its thread finishes.
+    eng::AsyncLoads::FinishOnFirstPoll(true);
+    started_ = Launch(options.firstScene);
+}
+
+bool Driver::Launch(const std::string& firstScene) {
     eng::LaunchSettings launch;
-    launch.headless = !options.render;
+    launch.headless = !options_.render;
     launch.silent = true;
     launch.borderlessFullscreen = false;
-    launch.resources = options.resources.empty() ? DefaultResources() : options.resources;
+    launch.resources = options_.resources.empty() ? DefaultResources() : options_.resources;
     launch.saveDir = saveDir_;
-    launch.firstScene = options.firstScene;
-    started_ = eng::GameLoop::Start(launch);
+    launch.firstScene = firstScene;
+    ++launches_;
+    return eng::GameLoop::Start(launch);
+}
+
+bool Driver::Restart() {
+    if (started_) eng::GameLoop::Stop();
+    // A new program starts with no key, button or finger down.
+    eng::Input::Reset();
+    started_ = Launch("");
+    return started_;
 }
 
 Driver::~Driver() {
     if (started_) eng::GameLoop::Stop();
+    eng::AsyncLoads::FinishOnFirstPoll(false);
     eng::Log::RemoveListener(listener_);
     std::error_code ec;
     std::filesystem::remove_all(saveDir_, ec);

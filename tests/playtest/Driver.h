@@ -28,6 +28,13 @@ public:
     float frameTime() const { return 1.0f / static_cast<float>(options_.fps); }
     long long frames() const { return frames_; }
 
+    /// Ends the game as quitting does (the save written and closed) and starts
+    /// it anew on the same save, from the first scene of the build list.
+    bool Restart();
+    /// How many times the game was started: devices plugged in by a step are
+    /// gone after a restart and must be plugged in again.
+    int launches() const { return launches_; }
+
     /// Errors logged so far, and the ones the run said it expects.
     const std::vector<std::string>& errors() const { return errors_; }
     void ExpectError(std::string fragment) { expected_.push_back(std::move(fragment)); }
@@ -43,7 +50,9 @@ private:
     std::vector<std::string> expected_;
     int listener_ = 0;
     long long frames_ = 0;
+    int launches_ = 0;
     bool started_ = false;
+    bool Launch(const std::string& firstScene);
 };
 
 /// The project's resource folder (beside the build folder, or --resources).

@@ -7,6 +7,7 @@
 #include "characters/controls/VantarCursor.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/RectTransform.h"
@@ -49,11 +50,14 @@ Control* FindControl(const std::string& wanted) {
     return nullptr;
 }
 
+/// A point of the control's part on screen: a list can reach past the screen's edge.
 eng::Vec2 Centre(eng::Object& object, float fraction = 0.5f) {
     auto* rect = object.GetComponent<eng::RectTransform>();
     if (!rect) return eng::Vec2(object.position());
     eng::Rect r = rect->ScreenRect();
-    return {r.x + r.width * fraction, r.y + r.height * 0.5f};
+    const float bottom = std::max(r.y, 0.0f);
+    const float top = std::min(r.y + r.height, static_cast<float>(eng::Screen::height()));
+    return {r.x + r.width * fraction, top > bottom ? (bottom + top) * 0.5f : r.y + r.height * 0.5f};
 }
 
 /// The cursor that moves now: a level holds one for the pause menu and another for the death panel.
@@ -65,18 +69,22 @@ game::VantarCursor* ActiveCursor() {
 
 /// Steers the gamepad cursor onto a point with the left stick; false when it can't get there.
 bool SteerCursor(eng::Vec2 target, RouteContext& context) {
-    static bool plugged = false;
-    if (!plugged) {
+    // Plugged in once per launch: a restart forgets the devices.
+    static int pluggedInLaunch = 0;
+    if (pluggedInLaunch != context.driver.launches()) {
         Push(InputEvent::ControllerAdded(kCursorPad, "Route cursor pad"));
         context.driver.Frames(1);
-        plugged = true;
+        pluggedInLaunch = context.driver.launches();
     }
     game::VantarCursor* cursor = ActiveCursor();
     if (!cursor || !cursor->cursorObject) return false;
     eng::Vec2 sign(1, 1);
     bool signKnown = false;
+    // Where the cursor stands on screen: a canvas scaled to the screen places
+    // its children in canvas units, not pixels.
+    auto cursorAt = [&] { return Centre(*cursor->cursorObject); };
     for (int frame = 0; frame < kMaxSteeringFrames; ++frame) {
-        eng::Vec2 at(cursor->cursorObject->position());
+        eng::Vec2 at = cursorAt();
         eng::Vec2 offset = target - at;
         if (std::abs(offset.x) <= kCursorReach && std::abs(offset.y) <= kCursorReach) {
             Push(InputEvent::ControllerAxis(kCursorPad, kStickX, 0));
@@ -95,7 +103,7 @@ bool SteerCursor(eng::Vec2 target, RouteContext& context) {
         Push(InputEvent::ControllerAxis(kCursorPad, kStickY, push.y));
         context.driver.Frames(1);
         if (!signKnown) {
-            eng::Vec2 moved = eng::Vec2(cursor->cursorObject->position()) - at;
+            eng::Vec2 moved = cursorAt() - at;
             if (push.x != 0 && moved.x != 0) sign.x = (moved.x > 0) == (push.x > 0) ? sign.x : -sign.x;
             if (push.y != 0 && moved.y != 0) sign.y = (moved.y > 0) == (push.y > 0) ? sign.y : -sign.y;
             signKnown = push.x != 0 || push.y != 0;

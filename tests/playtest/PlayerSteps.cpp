@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "level/gui/InGameGUI.h"
 #include "level/runtime/LevelControl.h"
+#include "tests/playtest/Controls.h"
 #include "tests/playtest/Inspect.h"
 #include "tests/playtest/Route.h"
 
@@ -39,8 +40,8 @@ using eng::InputEvent;
 using eng::InputEventType;
 using eng::Input::Push;
 namespace pad = eng::controller;
+using namespace controls;
 
-constexpr int kPlayerPad = 3;
 constexpr int kMouseFire = 0;
 constexpr int kMouseAim = 1;
 /// How far a finger pushes the floating stick: past full speed.
@@ -55,11 +56,6 @@ constexpr float kSwipePixels = 90;
 constexpr int kSwipeSteps = 3;
 
 const char* const kMotionInput = "/_global";
-const char* const kJoystickArea = "/_global/GuiCanvas/Controls/JoystickArea";
-const char* const kAimArea = "/_global/GuiCanvas/Controls/AimArea";
-const char* const kAimButton = "/_global/GuiCanvas/Controls/AimArea/AimButton";
-const char* const kWeaponButton = "/_global/GuiCanvas/OnScreen/WeaponButton";
-const char* const kMenuButton = "/_global/GuiCanvas/OnScreen/MenuButton";
 
 bool Number(const RouteLine& line, size_t index, float& out, RouteContext& context) {
     if (index >= line.words.size() || !eng::text::ParseFloat(line.words[index], out)) {
@@ -78,35 +74,6 @@ float Duration(const RouteLine& line, RouteContext& context) {
     }
     return context.driver.frameTime();
 }
-
-void EnsurePad(RouteContext& context) {
-    static bool plugged = false;
-    if (plugged) return;
-    Push(InputEvent::ControllerAdded(kPlayerPad, "Route player pad"));
-    context.driver.Frames(1);
-    plugged = true;
-}
-
-void PadAxis(int axis, float value) { Push(InputEvent::ControllerAxis(kPlayerPad, axis, value)); }
-void PadButton(int button, bool down) { Push(InputEvent::ControllerButton(kPlayerPad, button, down)); }
-
-std::int64_t NextFinger() {
-    static std::int64_t finger = 900;
-    return ++finger;
-}
-
-/// The screen rectangle the touch controls hit-test for that object.
-std::optional<eng::Rect> ControlRect(const char* path, const RouteLine& line, RouteContext& context) {
-    eng::Object* object = FindObject(path);
-    auto* rect = object ? object->GetComponent<eng::RectTransform>() : nullptr;
-    if (!rect) {
-        context.Fail(line, std::string("no touch control at '") + path + "'");
-        return std::nullopt;
-    }
-    return game::ResizeRect::RectTransformToScreenSpace(*rect);
-}
-
-eng::Vec2 Point(const eng::Rect& r, float fx, float fy) { return {r.x + r.width * fx, r.y + r.height * fy}; }
 
 game::MotorMotionInput* Motion() {
     eng::Object* global = FindObject(kMotionInput);
@@ -317,16 +284,6 @@ void Pause(const RouteLine& line, RouteContext& context) {
 }
 
 // ---------------------------------------------------------------- checks
-
-/// The member the player controls now: the team's current one, or "Player".
-eng::Object* ControlledMember() {
-    if (auto* level = eng::World::Get().FindObjectOfType<game::LevelControl>()) {
-        int id = level->currentCharacterId;
-        if (id >= 0 && id < static_cast<int>(level->characterTeam.size()) && level->characterTeam[id])
-            return level->characterTeam[id].Get();
-    }
-    return FindObject("/Player");
-}
 
 std::optional<std::string> MemberState(const std::string& name, std::string& problem) {
     auto text = [](auto v) {
