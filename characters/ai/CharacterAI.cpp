@@ -1,3 +1,5 @@
+// The team AI's life: creation, the hand-over between the player and the AI,
+// death and the pause during scripted actions.
 #include "characters/ai/CharacterAI.h"
 
 #include "characters/member/AnimationController.h"
@@ -9,14 +11,18 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterMotor.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Reflection.h"
 #include "level/gui/InGameGUI.h"
+#include "level/progress/UpgradeInfo.h"
 #include "level/runtime/LevelControl.h"
+#include "missions/actions/UniversalActionTrigger.h"
 
 namespace game {
 
@@ -32,17 +38,28 @@ COMPONENT(CharacterAI, Component) {
     FIELD(meleeLevel);
     FIELD(botId);
     FIELD(selectable);
+    FIELD(characterInSector);
     FIELD(showDebugTarget);
     FIELD(debugTarget);
     MESSAGE(PlayerNeedHelp);
+    MESSAGE(FindIfWeaponNotAllowed);
 }
 
 namespace {
 constexpr float kAiVoiceBlend = 1;  // fully positional
 constexpr float kPlayerVoiceBlend = 0.2f;
+constexpr float kAimGrenadeFade = 0.1f;    // seconds
+constexpr float kWeaponCheckDelay = 0.5f;  // seconds after the hand-over
+constexpr float kDebugSpeedFactor = 3;
+constexpr float kGroundProbeLift = 0.5f;  // metres above the feet
+constexpr float kGroundProbeLength = 200;
 }  // namespace
 
 bool CharacterAI::IsControlled() const { return state && state->controlledByPlayer; }
+
+bool CharacterAI::IsDead() const { return state && state->damage && state->damage->dead; }
+
+Object* CharacterAI::Player() const { return currentPlayer.Get(); }
 
 void CharacterAI::OnCreate() {
     soundManager = GetComponent<SoundManager>();
@@ -63,10 +80,23 @@ void CharacterAI::OnCreate() {
     runSpeed = Random::Range(4.5f, 5.5f);
     if (!IsControlled()) EnableAI();
     if (debugTarget) debugTarget->SetActive(showDebugTarget);
+    if (healAction) {
+        if (auto* trigger = healAction->GetComponent<UniversalActionTrigger>())
+            trigger->actionTime = UpgradeInfo::GetTeamReviveTime();
+    }
+}
+
+void CharacterAI::OnStart() {
+    if (IsControlled() || !state || !state->weaponCont) return;
+    FindBestWeapon();
+    state->weaponCont->SelectWeapon(bestWeapon);
 }
 
 void CharacterAI::OnFrame() {
-    weaponPosition = object().position() + Vec3(0, 1.6f, 0);
+    // Scene data may leave the player's own member's AI switched on.
+    if (IsControlled()) return;
+    weaponPosition = object().position() + Vec3(0, kEyeHeight, 0);
+    // Copies: a step may replace either callable while it runs.
     Action move = movementAction;
     move();
     Action weapon = weaponAction;
@@ -75,30 +105,99 @@ void CharacterAI::OnFrame() {
 
 void CharacterAI::Wait() {}
 
+void CharacterAI::DebugSpeedUp() {
+    if (Input::GetKey("v"))
+        SetSpeed(kDebugSpeedFactor * runSpeed);
+    else if (Input::GetKeyUp("v"))
+        SetSpeed(runSpeed);
+}
+
 void CharacterAI::SetVoiceSpatialBlend(float blend) {
     if (soundManager && soundManager->audioSrc) soundManager->audioSrc->spatialBlend = blend;
 }
 
 void CharacterAI::ResetAimGrenadeClip() {
     if (state && state->aniCont && state->aniCont->thisAnimation)
-        state->aniCont->thisAnimation->Blend("RickAimGrenade", 0, 0.1f);
+        state->aniCont->thisAnimation->Blend("RickAimGrenade", 0, kAimGrenadeFade);
+}
+
+void CharacterAI::SetSpeed(float val) {
+    if (navAgent) navAgent->speed = val;
+}
+
+void CharacterAI::SetRotationUpdate(bool on) {
+    if (navAgent) navAgent->updateRotation = on;
+}
+
+void CharacterAI::ResumeAgent() {
+    if (navAgent && navAgent->enabled()) navAgent->Resume();
+}
+
+void CharacterAI::StopAgent() {
+    if (navAgent && navAgent->enabled()) navAgent->Stop();
+}
+
+void CharacterAI::SetDestination(Vec3 position) {
+    if (navAgent && navAgent->enabled()) navAgent->SetDestination(position);
+}
+
+bool CharacterAI::InMovementHoldingStep() {
+    return weaponAction == ACTION(StabbingAction) || weaponAction == ACTION(ThrowingGrenade) ||
+           weaponAction == ACTION(EndThrow) || weaponAction == ACTION(RotateToPlayer);
+}
+
+// A grenade still shown in the hand was aimed and never released: the
+// pending end of a throw puts it away by itself.
+void CharacterAI::RecoverFromHoldingStep() {
+    bool aimedGrenade = weaponAction == ACTION(ThrowingGrenade);
+    Idle();
+    SetRotationUpdate(true);
+    if (!aimedGrenade || !state || !state->weaponCont) return;
+    ResetAimGrenadeClip();
+    state->weaponCont->EndThrowGrenade();
+}
+
+// Only a free member can be holding an aimed grenade: a lock or a long action
+// hides the gun for reasons of its own and gives it back itself.
+void CharacterAI::PutAwayUnthrownGrenade() {
+    if (!state || !state->weaponCont || IsDead() || state->lockedState || state->semiLockedState) return;
+    WeaponController& weapons = *state->weaponCont;
+    int slot = weapons.currentWeapon;
+    Object* gun = slot >= 0 && slot < static_cast<int>(weapons.weapons.size()) ? weapons.weapons[slot].Get() : nullptr;
+    bool gunHidden = gun && slot != WeaponController::kKnifeSlot && !gun->activeSelf();
+    bool grenadeShown = weapons.grenadeTransform && weapons.grenadeTransform->activeSelf();
+    if (gunHidden || grenadeShown) weapons.EndThrowGrenade();
+}
+
+// A member handed over in mid-air, higher than the agent reaches down to the
+// mesh, would hang there: with its motor off nothing else lets it fall.
+void CharacterAI::PutAgentOnMesh() {
+    if (!navAgent || navAgent->isOnNavMesh()) return;
+    RaycastHit ground;
+    if (Physics::Raycast(object().position() + Vec3(0, kGroundProbeLift, 0), Vec3(0, -1, 0), ground, kGroundProbeLength,
+                         kLevelMask))
+        navAgent->Warp(ground.point);
+    if (!navAgent->isOnNavMesh())
+        Log::Warning("{}: no walkable ground below the member for its team AI", object().Path());
 }
 
 void CharacterAI::EnableAI() {
     SetVoiceSpatialBlend(kAiVoiceBlend);
+    PutAwayUnthrownGrenade();
     if (state && state->weaponCont) state->weaponCont->overallDamage = botDamageMult;
     if (state && state->damage) state->damage->overallDamage = botDamageRecMult;
     ResetAimGrenadeClip();
     if (state && state->inGameGui && state->inGameGui->levelControl) {
-        LevelControl& level = *state->inGameGui->levelControl;
-        int current = level.currentCharacterId;
-        if (current >= 0 && current < static_cast<int>(level.characterTeam.size()))
-            currentPlayer = level.characterTeam[current];
+        LevelControl& levelControl = *state->inGameGui->levelControl;
+        int current = levelControl.currentCharacterId;
+        if (current >= 0 && current < static_cast<int>(levelControl.characterTeam.size()))
+            currentPlayer = levelControl.characterTeam[current];
     }
     if (charMot) charMot->SetEnabled(false);
     if (navObstacle) navObstacle->SetEnabled(false);
     if (navAgent) {
         navAgent->SetEnabled(true);
+        PutAgentOnMesh();
         navAgent->Stop();
     }
     if (thisCollider) thisCollider->SetEnabled(true);
@@ -107,10 +206,13 @@ void CharacterAI::EnableAI() {
         Idle();
         weaponAction = ACTION(SearchForEnemies);
     }
+    CancelCalls(ACTION(FindIfWeaponNotAllowed));
+    CallAfter(kWeaponCheckDelay, ACTION(FindIfWeaponNotAllowed));
 }
 
 void CharacterAI::DisableAI() {
     SetVoiceSpatialBlend(kPlayerVoiceBlend);
+    PutAwayUnthrownGrenade();
     if (state && state->weaponCont) state->weaponCont->overallDamage = 1;
     if (state && state->damage) state->damage->overallDamage = 1;
     ResetAimGrenadeClip();
@@ -122,6 +224,8 @@ void CharacterAI::DisableAI() {
     if (navObstacle) navObstacle->SetEnabled(true);
     if (navAgent) navAgent->SetEnabled(false);
     if (thisCollider) thisCollider->SetEnabled(false);
+    // A weapon change still pending would swap the player's gun half a second in.
+    CancelCalls(ACTION(FindIfWeaponNotAllowed));
     movementAction = ACTION(Wait);
     weaponAction = ACTION(Wait);
     if (state) state->BotCameraDisaim();
@@ -134,6 +238,7 @@ void CharacterAI::DeathMode() {
     selectable = false;
     if (navAgent) navAgent->SetEnabled(false);
     if (thisCollider) thisCollider->SetEnabled(false);
+    CancelCalls(ACTION(FindIfWeaponNotAllowed));
     movementAction = ACTION(Wait);
     weaponAction = ACTION(Wait);
     if (state) state->BotCameraDisaim();
@@ -144,7 +249,7 @@ void CharacterAI::StopDuringAction() {
     if (IsControlled()) return;
     movementAction = ACTION(Wait);
     weaponAction = ACTION(Wait);
-    if (navAgent) navAgent->Stop();
+    StopAgent();
 }
 
 void CharacterAI::ResumeFromAction() {
@@ -153,40 +258,5 @@ void CharacterAI::ResumeFromAction() {
     Idle();
     weaponAction = ACTION(SearchForEnemies);
 }
-
-void CharacterAI::Idle() { movementAction = ACTION(Wait); }
-
-namespace {
-constexpr float kActionReach = 1;  // metres from the point at which a sent member acts
-}  // namespace
-
-void CharacterAI::MakeAction(Object* target, const std::string& message) {
-    actionObj = target;
-    actionName = message;
-    if (navAgent && navAgent->enabled() && target) {
-        navAgent->Resume();
-        navAgent->SetDestination(target->position());
-    }
-    movementAction = ACTION(GoToAction);
-}
-
-void CharacterAI::GoToAction() {
-    if (!actionObj) return Idle();
-    if (glm::distance(object().position(), actionObj->position()) > kActionReach) return;
-    Idle();
-    actionObj->SendMessage(actionName, Value(&object()));
-}
-
-void CharacterAI::TakeAWalk() { movementAction = ACTION(Wait); }
-
-void CharacterAI::SearchForEnemies() {}
-
-void CharacterAI::SetAttack() { attackMode = static_cast<bool>(targetObject); }
-
-void CharacterAI::SetSpeed(float val) {
-    if (navAgent) navAgent->speed = val;
-}
-
-void CharacterAI::PlayerNeedHelp() {}
 
 }  // namespace game

@@ -28,6 +28,7 @@ namespace game {
 
 COMPONENT(WeaponController, Component) {
     FIELD(totalSlots);
+    FIELD(mm42);
     FIELD(melee);
     FIELD(overallDamage);
     FIELD(itemsLayer);

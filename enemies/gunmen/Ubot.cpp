@@ -51,6 +51,11 @@ COMPONENT(Ubot, ProtoEnemy) {
 }
 
 void Ubot::OnCreate() {
+    SetUpBrain();
+    OnFirstStart();
+}
+
+void Ubot::SetUpBrain() {
     currentAction = ACTION(Wait);
     nextAction = ACTION(Wait);
     object().name += " " + std::to_string(object().GetHandle().slot);
@@ -62,7 +67,6 @@ void Ubot::OnCreate() {
     SetPatrolPoints();
     if (Object* global = Find("_global")) inGameGui = global->GetComponent<InGameGUI>();
     thisTransform = &object();
-    OnFirstStart();
 }
 
 void Ubot::OnFirstStart() {

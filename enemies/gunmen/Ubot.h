@@ -204,7 +204,13 @@ public:
     /// "BackStab" arrives as a message: it starts the reaction's routine.
     void BackStabMessage(Ref<Object> shooter);
 
-private:
+protected:
+    /// The creation step up to the kind's own first start: the numbered
+    /// name, the timers, the root collider, the patrol group, the GUI link.
+    void SetUpBrain();
+    /// A revived body must not come back without its root collider (the
+    /// knife's and the hearing's way in) or deaf, whatever killed it.
+    void RestoreRootAndHearing();
     bool AgentEnabled() const;
     void EnableAgent(bool on);
     void StopAgent();
@@ -214,6 +220,8 @@ private:
     void TargetNearestMember(float sideStep = 0);
     /// The target went away (an exploded grenade): lower the gun and patrol.
     bool TargetGone();
+
+private:
     void FaceYaw(Quat wanted);
     void SetStabPlacement(const Object& src, bool facing);
     Vec3 AimDirection() const;

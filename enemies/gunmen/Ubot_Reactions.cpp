@@ -176,13 +176,15 @@ void Ubot::KillMain() {
     if (blobShadow) blobShadow->SetActive(false);
 }
 
+void Ubot::RestoreRootAndHearing() {
+    if (thisCollider) thisCollider->SetEnabled(true);
+    mute = false;
+}
+
 void Ubot::MainRevive() {
     if (mainDamageRec) mainDamageRec->Revive();
     if (weaponScript) weaponScript->Reload();
-    // A body killed mid-stab or mid-hit must not come back without its
-    // root collider or deaf.
-    if (thisCollider) thisCollider->SetEnabled(true);
-    mute = false;
+    RestoreRootAndHearing();
     SetPatrolPoints();
     if (Object* point = AIHelper::GetNextPatrolPoint(patrolPoints.Get(), object())) {
         targetObject = point;

@@ -40,10 +40,19 @@ SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
       mesh(other.mesh),
       rootBone(other.rootBone),
       mesh_(other.mesh_),
-      resolved_(other.resolved_) {}
+      resolved_(other.resolved_),
+      meshModel_(other.meshModel_) {}
 
 std::shared_ptr<Mesh> SkinnedMeshRenderer::sharedMesh() {
+    if (mesh_ && !meshModel_.empty() && model != meshModel_ && !model.empty()) {
+        std::shared_ptr<Material> oldOwn = ModelMaterialFor(meshModel_, *mesh_);
+        if (materials.size() == 1 && materials[0] == oldOwn) materials.clear();
+        mesh_.reset();
+        resolved_ = false;
+        bound_ = false;
+    }
     if (!mesh_ && !resolved_ && !model.empty()) {
+        meshModel_ = model;
         mesh_ = Mesh::FromModel(model, mesh);
         if (mesh_ && materials.empty())
             if (auto material = ModelMaterialFor(model, *mesh_)) materials.push_back(material);
@@ -54,6 +63,7 @@ std::shared_ptr<Mesh> SkinnedMeshRenderer::sharedMesh() {
 
 void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> newMesh) {
     mesh_ = std::move(newMesh);
+    meshModel_ = model;
     resolved_ = true;
     bound_ = false;
 }

@@ -38,6 +38,9 @@ private:
     void UpdatePalette();
     std::shared_ptr<Mesh> mesh_;
     bool resolved_ = false;
+    /// The model mesh_ was taken from: a template that names another model
+    /// for an inherited renderer swaps the mesh (and the model's own material).
+    std::string meshModel_;
     bool bound_ = false;
     std::vector<Ref<Object>> bones_;
     std::vector<Vec4> palette_;

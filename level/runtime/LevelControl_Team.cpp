@@ -76,6 +76,8 @@ void LevelControl::SpawnMember(int slot, const TeamMember& record, const TeamAmm
         Vec3 scatter(Random::Range(-kSpawnScatter, kSpawnScatter), 0, Random::Range(-kSpawnScatter, kSpawnScatter));
         member =
             World::Get().Instantiate(*record.memberPrefab, player.get()->position() + scatter, math::kIdentityRotation);
+        // Named by team slot, so that each bot has a path of its own.
+        if (member) member->name = "Member" + std::to_string(slot);
     }
     characterTeam[slot] = Ref<Object>(member);
     if (!member) {

@@ -1,5 +1,6 @@
 // The member's clips on the shipped rig: locomotion weights and speeds, the
 // footstep switch, the hit flinch, the aim twist and the weapon clips.
+#include "characters/ai/CharacterAI.h"
 #include "characters/member/AnimationController.h"
 #include "characters/member/PlayerDamageReciever.h"
 #include "characters/sound/SoundManager.h"
@@ -84,6 +85,8 @@ TEST_F(AnimationControllerTest, AHitFlinchesExceptWhileAimingWithTheFarCamera) {
 
 TEST_F(AnimationControllerTest, TheAimTwistReachesFullWeightForThePlayerAndStaysBelowForBots) {
     auto* bot = World::Get().Find("Bot")->GetComponent<AnimationController>();
+    // Held in the aim: with no enemy about, the bot's own AI would lower it.
+    World::Get().Find("Bot")->GetComponent<CharacterAI>()->SetEnabled(false);
     Machine()->AimCamera();
     bot->state->BotAimCamera();
     for (int i = 0; i < 15; ++i) {  // 0.3 s

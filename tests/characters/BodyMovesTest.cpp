@@ -293,9 +293,12 @@ TEST_F(BodyMovesTest, ControlPassingMidStabOrMidThrowLeavesBothMembersFreeAndArm
         free(bot, botWeapons, move);
     };
 
-    Gunman({0, 0, 1}, 0);
+    Ubot* stabbed = Gunman({0, 0, 1}, 0);
     ASSERT_TRUE(weapons->FoundEnemyToStab());
     machine->AimButtonAction();
+    // Out of the team AI's sight, so the check sees the moves' own ends and
+    // not a new fight with it.
+    stabbed->object().tag = "Untagged";
     passMidMove(1, "a stab");
 
     botWeapons->grenades = 1;

@@ -1,6 +1,7 @@
 // Falls on the shipped player: walking off a ledge of a given height into a
 // small room, the damage the landing costs, death past the fatal height, and
 // what a revive after a fatal landing leaves of the fall.
+#include "characters/ai/CharacterAI.h"
 #include "characters/member/AnimationController.h"
 #include "characters/member/PlayerDamageReciever.h"
 #include "engine/animation/Animation.h"
@@ -115,6 +116,8 @@ TEST_F(FallTest, AFatalLandingKillsAndTheReviveStandsTheMemberUpForGood) {
     auto* bot = botObject->GetComponent<PlayerStateMachine>();
     Frames(1);
     ASSERT_EQ(PlayerStateMachine::stateMachine.get().Get(), bot);
+    // Held by hand: with no enemy about, the bot's own AI would lower it.
+    botObject->GetComponent<CharacterAI>()->SetEnabled(false);
     bot->BotAimCamera();
     machine->AimCamera();
     WalkOff();

@@ -90,8 +90,8 @@ void GunmanTest::LoadRoom() {
     LevelControl::currentPatrolPoints = Find("/Patrol/0");
 }
 
-Ubot* GunmanTest::Spawn(Vec3 at, const std::string& tier, float yaw) {
-    Prefab gunman = Prefab::Load("Prefabs/Enemies/" + tier + "/RifleGuy");
+Ubot* GunmanTest::Spawn(Vec3 at, const std::string& tier, float yaw, const std::string& kind) {
+    Prefab gunman = Prefab::Load("Prefabs/Enemies/" + tier + "/" + kind);
     if (!gunman) return nullptr;
     Object* bot = world().Instantiate(*gunman, at, math::Euler(0, yaw, 0));
     world().Frame(0.02f);

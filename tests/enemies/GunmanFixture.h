@@ -53,8 +53,9 @@ protected:
     /// z = -1 to 1), baked, with "_global" and the patrol points at (-3, 0, -3)
     /// and (3, 0, -3).
     void LoadRoom();
-    /// A gunman of that tier at the place, facing +z, after its first frame.
-    game::Ubot* Spawn(eng::Vec3 at, const std::string& tier = "Level0", float yaw = 0);
+    /// An enemy of that tier and kind at the place, facing +z, after its first frame.
+    game::Ubot* Spawn(eng::Vec3 at, const std::string& tier = "Level0", float yaw = 0,
+                      const std::string& kind = "RifleGuy");
     /// A stand-in member standing there, 2.4 m tall.
     Target* MakeTarget(eng::Vec3 at, const std::string& tag = "Player");
     /// A plain object to be a shooter or a noise.

@@ -1,7 +1,9 @@
 // The shipped gunman templates, one per tier, built in a real room.
 #include "engine/animation/Animation.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "tests/enemies/GunmanFixture.h"
@@ -24,6 +26,12 @@ TEST_P(Templates, EveryTierIsAnArmedLivingGunmanOnItsLayers) {
     EXPECT_EQ(root.tag, "Gangster");
     EXPECT_EQ(root.layer, Layers::kEnemyRoot);
     EXPECT_EQ(bot->currentAction.Name(), "Idling");
+    // Each tier wears its own body and paint, not the lowest tier's.
+    auto* body = root.Find("Body")->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(body->sharedMesh(), nullptr);
+    EXPECT_EQ(body->model, std::string("Models/Enemies/Gunman_") + GetParam());
+    ASSERT_EQ(body->materials.size(), 1u);
+    EXPECT_EQ(body->materials[0]->name, body->model + "/Gunman" + GetParam());
 
     auto parts = root.GetComponentsInChildren<DamageReciever>();
     EXPECT_EQ(parts.size(), 11u);
