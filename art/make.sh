@@ -22,12 +22,13 @@ script_of() {
         weapons) echo make_weapons.py ;;
         portraits) echo make_portraits.py ;;
         doors) echo make_doors.py ;;
+        scripted) echo make_scripted_clips.py ;;
         sounds) echo sounds/make_sounds.sh ;;
         music) echo sounds/make_music.py ;;
         *) echo "unknown target: $1 (targets: $ALL)" >&2; exit 2 ;;
     esac
 }
-ALL="body clips gunclips crew gunmen kit levels pictures weapons portraits doors sounds music"
+ALL="body clips gunclips crew gunmen kit levels pictures weapons portraits doors scripted sounds music"
 
 # The sound scripts need no Blender: Debian's Python (for its numpy) runs them.
 run() {

@@ -131,7 +131,8 @@ void MakeDialog::ShowDialogLine() {
         Log::Warning("{}: line {} names speaker {}, but the dialog has {} speakers", object().Path(), lineId,
                      speakerIndex + 1, speakers.size());
     if (InGameGUI* gui = SceneGui())
-        gui->ShowSubtitles(speaker.speakerNameId, line.subtitleCode, subtitleShowTime, subtitleSet, speaker.speakerIcon);
+        gui->ShowSubtitles(speaker.speakerNameId, line.subtitleCode, subtitleShowTime, subtitleSet,
+                           speaker.speakerIcon);
     waitTime = LineWait(line);
     if (line.voiceover && audioSrc) audioSrc->PlayOneShot(line.voiceover);
     lineTimer.Reset();

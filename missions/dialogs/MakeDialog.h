@@ -44,7 +44,7 @@ class MakeDialog : public ProtoMissionTrigger {
 public:
     static constexpr const char* kDefaultSubtitleSet = "NPC";
     static constexpr const char* kSubtitleDelayKey = "SubDelay";
-    static constexpr float kMusicDuck = 0.5f;            // music volume factor while it runs
+    static constexpr float kMusicDuck = 0.5f;  // music volume factor while it runs
     static constexpr float kVoiceVolume = 0.7f;
     static constexpr float kReadingSecondsPerChar = 0.4f;  // of the code, not its text
 

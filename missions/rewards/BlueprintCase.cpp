@@ -57,17 +57,15 @@ void BlueprintCase::MakeAction() {
     if (thisAni) thisAni->Play();
     if (!gameGui) gameGui = SceneGui();
     switch (behaviour) {
-    case openBehaviour::openAndSave:
-        // Once the blueprint is the player's, a later opening pays the regular part only.
-        if (Save()) duplicateCompensation = 0;
-        if (gameGui) gameGui->ShowUnlockBPScreen(duplicateCompensation, weaponPic);
-        break;
-    case openBehaviour::justOpen:
-        if (gameGui) gameGui->ShowUnlockBPScreen(0, weaponPic);
-        break;
-    case openBehaviour::justSave:
-        Save();
-        break;
+        case openBehaviour::openAndSave:
+            // Once the blueprint is the player's, a later opening pays the regular part only.
+            if (Save()) duplicateCompensation = 0;
+            if (gameGui) gameGui->ShowUnlockBPScreen(duplicateCompensation, weaponPic);
+            break;
+        case openBehaviour::justOpen:
+            if (gameGui) gameGui->ShowUnlockBPScreen(0, weaponPic);
+            break;
+        case openBehaviour::justSave: Save(); break;
     }
     if (activateMissionTrigger) activateMissionTrigger->MakeAction();
 }

@@ -71,7 +71,8 @@ TEST_F(DialogTest, LinesWaitTheirVoiceDurationOrReadingTime) {
         EXPECT_FLOAT_EQ(dialog->CalculateDialogTime(), c.wait) << c.code << " voiced " << c.voiced;
     }
     // The camera holds for what its two flights do not cover.
-    dialog->dialogLines = {DialogLine{speakerId::speaker1, nullptr, "A", 4}, DialogLine{speakerId::speaker1, nullptr, "B", 6}};
+    dialog->dialogLines = {DialogLine{speakerId::speaker1, nullptr, "A", 4},
+                           DialogLine{speakerId::speaker1, nullptr, "B", 6}};
     dialog->moveTime = 2;
     EXPECT_FLOAT_EQ(dialog->CalculateDialogTime(), 6);
     dialog->moveTime = 6;

@@ -29,7 +29,8 @@ protected:
         fs::create_directory_symlink(fs::absolute("resources/Prefabs/Particles"), resourceRoot() / "Prefabs/Particles");
         // The pause menu's message entries, for the notes.
         fs::create_directories(resourceRoot() / "Prefabs/Gui");
-        fs::create_directory_symlink(fs::absolute("resources/Prefabs/Gui/GameMenu"), resourceRoot() / "Prefabs/Gui/GameMenu");
+        fs::create_directory_symlink(fs::absolute("resources/Prefabs/Gui/GameMenu"),
+                                     resourceRoot() / "Prefabs/Gui/GameMenu");
         CopyShipped("Textures/Gui/MessageIcon.png");
         CopyShipped("Textures/Gui/PauseIcon.png");
     }
@@ -55,7 +56,8 @@ TEST_F(EffectTriggerTest, TheNoiseMixesInAndOutAtItsSpeedOnGameTime) {
         float seconds;  // game time to reach the far end
         float endValue;
     };
-    for (Case c : {Case{mixType::mixIn, 1, 2.5f, 0.5f}, Case{mixType::mixOut, 1, 2.5f, 0}, Case{mixType::mixIn, 0.5f, 2.5f, 0.5f}}) {
+    for (Case c : {Case{mixType::mixIn, 1, 2.5f, 0.5f}, Case{mixType::mixOut, 1, 2.5f, 0},
+                   Case{mixType::mixIn, 0.5f, 2.5f, 0.5f}}) {
         Time::timeScale = c.timeScale;
         mix->mixMethod = c.method;
         mix->MakeAction();

@@ -4,8 +4,8 @@
 // for the hub's progress.
 #include "characters/weapons/ProtoWeapon.h"
 #include "characters/weapons/WeaponController.h"
-#include "engine/physics/Collider.h"
 #include "engine/core/Text.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/ClassWide.h"
 #include "engine/settings/Settings.h"
 #include "level/progress/CharInfo.h"
@@ -112,7 +112,8 @@ TEST_F(RewardTest, AnUpgradeCaseGrantsOnceAndStaysGrantedAfterTheSaveIsReloaded)
     auto fields = text::Split(Settings::GetString(key), ':');
     ASSERT_EQ(fields.size(), 8u);
     EXPECT_EQ(fields[7], "1");
-    EXPECT_TRUE(upgradeCase->object().activeSelf()) << "without hideOrRevealInstantly the change waits for the next scene";
+    EXPECT_TRUE(upgradeCase->object().activeSelf())
+        << "without hideOrRevealInstantly the change waits for the next scene";
 
     RestartGame();
     LoadPlayground(scene);
@@ -179,8 +180,10 @@ TEST_F(RewardTest, AMissionRelativeObjectWaitsForTheHubsClearedGroups) {
     for (Case c : {Case{-1, 0, false}, Case{-1, 2, true}, Case{1, 5, false}, Case{2, 0, true}, Case{3, 0, true}}) {
         Settings::DeleteKey("ShelterLastClearedGroup");
         if (c.stored >= 0) Settings::SetInt("ShelterLastClearedGroup", c.stored);
-        LoadPlayground("- name: Holder\n  children:\n    - {name: Gate, MissionRelativeObj: {lastMissionToUnlock: 2, "
-                       "lastClearedObjGroup: " + std::to_string(c.own) + "}}\n");
+        LoadPlayground(
+            "- name: Holder\n  children:\n    - {name: Gate, MissionRelativeObj: {lastMissionToUnlock: 2, "
+            "lastClearedObjGroup: " +
+            std::to_string(c.own) + "}}\n");
         EXPECT_EQ(Part<MissionRelativeObj>("Gate")->object().activeSelf(), c.shown) << c.stored << " " << c.own;
     }
 }
