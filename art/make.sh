@@ -21,12 +21,14 @@ script_of() {
         gunmen) echo make_gunmen.py ;;
         weapons) echo make_weapons.py ;;
         portraits) echo make_portraits.py ;;
+        doors) echo make_doors.py ;;
+        scripted) echo make_scripted_clips.py ;;
         sounds) echo sounds/make_sounds.sh ;;
         music) echo sounds/make_music.py ;;
         *) echo "unknown target: $1 (targets: $ALL)" >&2; exit 2 ;;
     esac
 }
-ALL="body clips gunclips crew gunmen kit levels pictures weapons portraits sounds music"
+ALL="body clips gunclips crew gunmen kit levels pictures weapons portraits doors scripted sounds music"
 
 # The sound scripts need no Blender: Debian's Python (for its numpy) runs them.
 run() {

@@ -44,6 +44,7 @@ COMPONENT(PlayerDamageReciever, Component) {
     FIELD(fallRotationTime);
     MESSAGE(GetDamage);
     MESSAGE(AnimationHurt);
+    MESSAGE(Kill);
     MESSAGE(KillOld);
     MESSAGE(Revive);
     MESSAGE(InjectHealthPack);

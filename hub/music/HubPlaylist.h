@@ -5,14 +5,12 @@
 #include "engine/scene/Action.h"
 #include "engine/scene/Component.h"
 #include "level/common/Game.h"
+#include "level/common/TextAssetField.h"
 #include "level/common/Timer.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-// Scene data names text tables by path, as it does pictures.
-KV_ASSET_FIELD(eng::TextAsset);
 
 namespace game {
 

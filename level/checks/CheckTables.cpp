@@ -76,9 +76,7 @@ void CheckLineEndings(const std::vector<TableFile>& tables, Report& report) {
 
 }  // namespace checks
 
-namespace {
-
-void Check(std::vector<std::string>& problems, bool paths) {
+void CheckTables(std::vector<std::string>& problems) {
     checks::Report report(problems);
     auto tables = checks::ReadTables();
     checks::CheckLineEndings(tables, report);
@@ -86,14 +84,9 @@ void Check(std::vector<std::string>& problems, bool paths) {
     checks::CheckLanguageColumns(tables, report);
     checks::CheckTranslations(tables, report);
     checks::CheckGlyphs(tables, report);
-    if (paths) checks::CheckPaths(tables, report);
+    checks::CheckPaths(tables, report);
 }
 
-}  // namespace
-
-void CheckTables(std::vector<std::string>& problems) { Check(problems, true); }
-void CheckTableLayout(std::vector<std::string>& problems) { Check(problems, false); }
-
-KV_CONTENT_CHECK(TableLayout, CheckTableLayout);
+KV_CONTENT_CHECK(Tables, CheckTables);
 
 }  // namespace game

@@ -13,8 +13,5 @@ namespace game {
 /// language columns and cells, codes missing from a language file, and paths
 /// that lead nowhere. Glyph coverage waits for the interface's fonts.
 void CheckTables(std::vector<std::string>& problems);
-/// The same without the paths. The test driver's check runs this one until the
-/// models, templates and pictures that the shipped tables name are in place.
-void CheckTableLayout(std::vector<std::string>& problems);
 
 }  // namespace game

@@ -11,6 +11,11 @@ LevelControl* SceneLevelControl() {
     return global ? global->GetComponent<LevelControl>() : nullptr;
 }
 
-InGameGUI* SceneGui() { return LevelControl::gameGui.get().Get(); }
+InGameGUI* SceneGui() {
+    if (InGameGUI* gui = LevelControl::gameGui.get().Get()) return gui;
+    // Before the level controller has filled the registry.
+    Object* global = Find("_global");
+    return global ? global->GetComponent<InGameGUI>() : nullptr;
+}
 
 }  // namespace game

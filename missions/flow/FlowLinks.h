@@ -7,7 +7,7 @@ class LevelControl;
 
 /// The level controller on "_global", or nullptr.
 LevelControl* SceneLevelControl();
-/// The scene's in-game interface, or nullptr.
+/// The scene's in-game interface (the registry's, else the one on "_global"), or nullptr.
 InGameGUI* SceneGui();
 
 }  // namespace game

@@ -1,15 +1,14 @@
 #include "missions/spawning/SpawnTrigger.h"
 
+#include "characters/member/PlayerStateMachine.h"
 #include "enemies/base/ProtoEnemy.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/Reflection.h"
-#include "engine/scene/World.h"
 #include "level/mission/MissionControl.h"
 #include "level/runtime/EnemySpawner.h"
 #include "level/runtime/LevelControl.h"
-#include "missions/doors/DoorLocker.h"
+#include "missions/spawning/SpawnList.h"
 
 namespace game {
 
@@ -21,24 +20,25 @@ COMPONENT(SpawnTrigger, ProtoMissionTrigger) {
     FIELD(afterWatchAction);
     FIELD(afterWatchMissionTrigger);
     FIELD(doorLocks);
+    FIELD(destinationObj);
+    FIELD(moveTime);
+    FIELD(holdTime);
     FIELD(activateMissionTrigger);
-}
-
-void SpawnTrigger::TakeReferences() {
-    if (referencesTaken_) return;
-    referencesTaken_ = true;
-    missionControl = object().root()->GetComponent<MissionControl>();
-    Object* global = Find("_global");
-    levelControl = global ? global->GetComponent<LevelControl>() : nullptr;
-    if (spawners.empty())
-        for (auto& child : object().children()) spawners.emplace_back(child.get());
 }
 
 void SpawnTrigger::OnStart() { TakeReferences(); }
 
-void SpawnTrigger::OnTriggerEnter(eng::Collider* other) {
-    // Any team member sets it off, whoever controls it.
-    if (!other || other->object().layer != Layers::kMember) return;
+void SpawnTrigger::TakeReferences() {
+    if (referencesTaken_) return;
+    referencesTaken_ = true;
+    if (spawners.empty())
+        for (const auto& child : object().children()) spawners.emplace_back(child->GetComponent<EnemySpawner>());
+    missionControl = object().root()->GetComponent<MissionControl>();
+    levelControl = spawn_list::FindLevelControl();
+}
+
+void SpawnTrigger::OnTriggerEnter(Collider* other) {
+    if (!spawn_list::IsMember(other)) return;
     Activate();
 }
 
@@ -46,6 +46,7 @@ void SpawnTrigger::MakeAction() { Activate(); }
 
 void SpawnTrigger::Activate() {
     TakeReferences();
+    if (destinationObj) PlayerStateMachine::MoveCameraTo(destinationObj.Get(), moveTime, holdTime);
     if (doorLocks) TurnAllLocks(true);
     if (addToEnemyList)
         GenerateByLevelControl();
@@ -55,31 +56,28 @@ void SpawnTrigger::Activate() {
 }
 
 void SpawnTrigger::GenerateByLevelControl() {
-    LevelControl* level = levelControl.Get();
-    if (!level) {
-        Log::Error("{}: a spawn trigger needs the level controller on \"_global\"", object().Path());
-        object().SetActive(false);
-        return;
-    }
-    if (lastGenerationAction == generateType::keep)
-        level->DestroyAllInactiveEnemies();
-    else
-        level->DestroyAllEnemies();
-    if (!spawners.empty()) {
-        std::vector<Ref<EnemySpawner>> points;
-        for (auto& s : spawners) points.emplace_back(s ? s->GetComponent<EnemySpawner>() : nullptr);
-        std::vector<Ref<ProtoEnemy>> enemies = level->ManualPlaceEnemies(points);
-        if (AddEnemiesToWatch) Watch(enemies);
+    TakeReferences();
+    if (LevelControl* level = levelControl.Get()) {
+        if (lastGenerationAction == generateType::keep)
+            level->DestroyAllInactiveEnemies();
+        else
+            level->DestroyAllEnemies();
+        if (!spawners.empty()) {
+            auto enemies = level->ManualPlaceEnemies(spawners);
+            if (AddEnemiesToWatch) Watch(enemies);
+        }
+    } else {
+        Log::Error("{}: no level controller on \"_global\" to place enemies through", object().Path());
     }
     object().SetActive(false);
 }
 
 void SpawnTrigger::SimpleGeneration() {
-    std::vector<Ref<ProtoEnemy>> enemies;
-    for (auto& s : spawners) {
-        auto* point = s ? s->GetComponent<EnemySpawner>() : nullptr;
-        Object* made = point ? point->GenerateNewEnemy() : nullptr;
-        enemies.emplace_back(made ? made->GetComponent<ProtoEnemy>() : nullptr);
+    TakeReferences();
+    std::vector<Ref<ProtoEnemy>> enemies(spawners.size());
+    for (size_t i = 0; i < spawners.size(); ++i) {
+        if (!spawners[i]) continue;
+        if (Object* enemy = spawners[i]->GenerateNewEnemy()) enemies[i] = enemy->GetComponent<ProtoEnemy>();
     }
     if (AddEnemiesToWatch) Watch(enemies);
     object().SetActive(false);
@@ -88,7 +86,7 @@ void SpawnTrigger::SimpleGeneration() {
 void SpawnTrigger::Watch(const std::vector<Ref<ProtoEnemy>>& enemies) {
     MissionControl* mission = missionControl.Get();
     if (!mission) {
-        Log::Error("{}: a watching spawn trigger must stand under the mission's objective", object().Path());
+        Log::Error("{}: a watching spawn trigger must stand under the mission object", object().Path());
         return;
     }
     mission->AddEnemiesToWatch(enemies);
@@ -96,9 +94,6 @@ void SpawnTrigger::Watch(const std::vector<Ref<ProtoEnemy>>& enemies) {
     if (afterWatchAction == afterWatch::activateMissionTrigger) mission->afterWatchTrigger = afterWatchMissionTrigger;
 }
 
-void SpawnTrigger::TurnAllLocks(bool val) {
-    for (auto& child : doorLocks->children())
-        if (auto* locker = child->GetComponent<DoorLocker>()) locker->SearchAndLock(val);
-}
+void SpawnTrigger::TurnAllLocks(bool val) { spawn_list::TurnAllLocks(doorLocks.Get(), val); }
 
 }  // namespace game

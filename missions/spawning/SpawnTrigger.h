@@ -1,55 +1,53 @@
 #pragma once
-#include "engine/scene/Enum.h"
 #include "engine/scene/Ref.h"
-#include "level/common/Game.h"
 #include "level/mission/MissionEnums.h"
 #include "missions/chain/ProtoMissionTrigger.h"
+#include "missions/spawning/SpawnKinds.h"
 
 #include <vector>
 
-namespace eng {
-class Collider;
-}
-
 namespace game {
 
+class EnemySpawner;
 class LevelControl;
 class MissionControl;
-
-/// How a spawn trigger clears the sector's enemies before it places its own.
-KV_ENUM(generateType, destroy, keep);
+class ProtoEnemy;
 
 /// Places one enemy at each of its spawners, once: when a team member walks
-/// into its volume or when a chain calls it. It can hand the new enemies to
-/// mission control to watch, lock the mission's doors, and pass the chain on.
+/// in or a chain calls it. It can show the place with the camera first, lock
+/// doors, and hand the placed enemies to mission control to watch.
 class SpawnTrigger : public ProtoMissionTrigger {
 public:
-    /// Through the level's pool (reusing the dead), or straight from each spawner.
     bool addToEnemyList = true;
     generateType lastGenerationAction = generateType::destroy;
-    /// Spawner objects; when empty at the start, the trigger's own children.
-    std::vector<Ref<Object>> spawners;
+    /// When empty at the start step, the trigger's children in child order.
+    std::vector<Ref<EnemySpawner>> spawners;
     bool AddEnemiesToWatch = false;
     afterWatch afterWatchAction = afterWatch::endMission;
     Ref<ProtoMissionTrigger> afterWatchMissionTrigger;
-    /// Parent of door lockers that the trigger locks when it acts.
+    /// Parent of the door lockers to lock.
     Ref<Object> doorLocks;
     Ref<MissionControl> missionControl;
     Ref<LevelControl> levelControl;
+    /// Target of a camera flight before the enemies appear; none by default.
+    Ref<Object> destinationObj;
+    float moveTime = 5;  // seconds of the flight
+    float holdTime = 3;  // seconds at the target
     Ref<ProtoMissionTrigger> activateMissionTrigger;
 
     void OnStart() override;
-    void OnTriggerEnter(eng::Collider* other) override;
+    void OnTriggerEnter(Collider* other) override;
     void MakeAction() override;
+
     virtual void GenerateByLevelControl();
     virtual void SimpleGeneration();
     virtual void TurnAllLocks(bool val);
 
 private:
-    /// The references of the start step, taken when a chain calls in before it ran.
+    /// A chain may call before the start step: references are taken on first need.
     void TakeReferences();
     void Activate();
-    void Watch(const std::vector<Ref<class ProtoEnemy>>& enemies);
+    void Watch(const std::vector<Ref<ProtoEnemy>>& enemies);
     bool referencesTaken_ = false;
 };
 

@@ -22,7 +22,7 @@ namespace {
 /// own resource folder (tests run from the project root).
 void LinkShippedContent(const std::filesystem::path& root) {
     auto shipped = std::filesystem::absolute("resources");
-    for (const char* folder : {"Models", "Materials", "Shaders", "Textures", "Prefabs", "Sounds"})
+    for (const char* folder : {"Models", "Materials", "Shaders", "Textures", "Prefabs", "Sounds", "Clips"})
         std::filesystem::create_directory_symlink(shipped / folder, root / folder);
     std::filesystem::create_directories(root / "Settings");
     std::filesystem::create_symlink(shipped / "Settings/Weapons.txt", root / "Settings/Weapons.txt");

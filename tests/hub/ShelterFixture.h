@@ -100,12 +100,31 @@ protected:
         eng::Resources::ClearCache();
         OpenSave();
     }
-    /// Replaces a table (or any resource) of this test's copy.
+    /// Replaces a table (or any resource) of this test's copy; the shipped
+    /// file it stood in for is left as it is.
     void WriteOwn(const std::string& path, const std::string& text) {
         auto full = root_ / path;
+        UnlinkFolders(full.parent_path());
         std::filesystem::create_directories(full.parent_path());
+        if (std::filesystem::is_symlink(full)) std::filesystem::remove(full);
         std::ofstream(full, std::ios::binary) << text;
         eng::Resources::ClearCache();
+    }
+    /// Each folder on the way that links to a shipped one becomes a folder of
+    /// its own holding links to the shipped entries, so that a write into it
+    /// does not reach the shipped folder.
+    void UnlinkFolders(const std::filesystem::path& folder) {
+        namespace fs = std::filesystem;
+        fs::path at = root_;
+        for (const auto& part : folder.lexically_relative(root_)) {
+            at /= part;
+            if (!fs::is_symlink(at)) continue;
+            const fs::path shipped = fs::read_symlink(at);
+            fs::remove(at);
+            fs::create_directory(at);
+            for (const auto& entry : fs::directory_iterator(shipped))
+                fs::create_symlink(fs::absolute(entry.path()), at / entry.path().filename());
+        }
     }
     void SetWallet(int regular, int premium, int points) {
         eng::Settings::SetString(game::Purchase::kKey, std::to_string(regular) + ":" + std::to_string(premium) + ":" +

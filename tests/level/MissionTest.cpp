@@ -14,6 +14,7 @@
 #include "level/progress/Purchase.h"
 #include "missions/chain/ProtoMissionTrigger.h"
 #include "missions/doors/DoorLocker.h"
+#include "missions/doors/GenericDoor.h"
 #include "tests/gui/GuiFixture.h"
 
 #include <cmath>
@@ -79,6 +80,10 @@ protected:
   children:
     - name: Locks
       children: [{name: Locker, DoorLocker: {lockAtStart: true}}]
+- name: Door
+  BoxCollider: {size: [1, 2, 0.2], isTrigger: true}
+  GenericDoor: {}
+  children: [{name: Leaf}]
 - {name: Gate, position: [0, 0, 10]}
 - {name: Key, position: [5, 0, 5]}
 - {name: Enemy A, ProtoEnemy: {}}
@@ -117,6 +122,7 @@ protected:
 TEST_F(MissionTest, StartLocksDoorsAndShowsTheFirstNoteAndMarkers) {
     LoadMission();
     EXPECT_TRUE(At("/Mission/Locks/Locker")->GetComponent<DoorLocker>()->locked);
+    EXPECT_TRUE(At("/Door")->GetComponent<GenericDoor>()->botsOnly);
     GameSeconds(MissionControl::kStartDelay);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Reach the gate.\nKeep low."});
     EXPECT_EQ(LogText(), "Reach the gate.\nKeep low.");

@@ -89,6 +89,11 @@ TEST_F(TableCheckTest, EachKindOfFaultIsReportedWithItsFileAndLine) {
         {"Languages/Turkish", "", "Languages/Turkish.txt: missing"},
         {"Settings/Skins", "Skin\tA\nBase\tSkins/Lost*Mat/A0*SKINBASE*0*0",
          "Settings/Skins.txt:2: \"Skins/Lost\" does not exist"},
+        {"Settings/ShelterObjectivesDescription",
+         "Code\tPicture\tTeam\tForced\tScene\tEnglish\tRussian\tBrazilian\tJapanese\tTurkish\n"
+         "M10\tPics/Lost\t2\t0\tWorks\tTen\tДесять\tDez\t十\tOn\n"
+         "M2\tPics/Two\t2\t0\tWorks\tTwo\tДва\tDois\t二\tİki",
+         "Settings/ShelterObjectivesDescription.txt:2: \"Pics/Lost\" does not exist"},
         {"Settings/Weapons/WeaponListNames", "Melee\nSide\nGuns\nGuns",
          "Settings/Weapons/WeaponListNames.txt:2: no list \"Settings/Weapons/Side0\""},
         {"Languages/Turkish", "KNIFE\nBıçak \U0001F52A\nSMG\nSMG\nSKINBASE\nTemel\nCHARADA\nAda\nM10\nOn\nM2\nİki",
@@ -113,20 +118,8 @@ TEST_F(TableCheckTest, EachKindOfFaultIsReportedWithItsFileAndLine) {
 
 TEST_F(TableCheckTest, TheShippedTablesAreSound) {
     Resources::SetRoot("resources");
-    // Paths aside: the models, materials and pictures they name come with the art.
-    std::vector<std::string> problems;
-    CheckTableLayout(problems);
-    EXPECT_EQ(problems, std::vector<std::string>{});
-}
-
-TEST_F(TableCheckTest, TheLayoutCheckLeavesPathsAlone) {
-    auto tables = SoundTables();
-    tables["Settings/Skins"] = "Skin\tA\nBase\tSkins/Lost*Mat/A0*SKINBASE*0*0";
-    Install(tables);
-    std::vector<std::string> problems;
-    CheckTableLayout(problems);
-    EXPECT_EQ(problems, std::vector<std::string>{});
-    EXPECT_EQ(Problems().size(), 1u);
+    // Every model, template, material and picture that they name is shipped too.
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
 }  // namespace

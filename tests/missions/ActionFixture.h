@@ -33,10 +33,13 @@ protected:
         CopyShipped("Textures/Gui/WeaponButton.png");
     }
 
-    /// The controls' "_global", a floor, the shipped player at the origin
-    /// facing +z (armed with the knife and the rivet pistol) and `extra`.
-    void LoadPlayground(const std::string& extra) {
+    /// The controls' "_global" (with `globalChildren` added below it), a
+    /// floor, the shipped player at the origin facing +z (armed with the
+    /// knife and the rivet pistol) and `extra`.
+    void LoadPlayground(const std::string& extra, const std::string& globalChildren = "") {
         std::string controls = kScene;
+        const std::string childrenOfGlobal = "  children:\n";
+        controls.insert(controls.find(childrenOfGlobal) + childrenOfGlobal.size(), globalChildren);
         std::string scene = controls.substr(0, controls.find("- name: Player")) + R"(
 - name: Floor
   layer: Level

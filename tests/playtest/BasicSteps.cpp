@@ -80,8 +80,8 @@ void SetField(const RouteLine& line, RouteContext& context) {
 }
 
 void Place(const RouteLine& line, RouteContext& context) {
-    // place TEMPLATE [at X Y Z]
-    if (line.words.size() < 2) return context.Fail(line, "place TEMPLATE at X Y Z");
+    // place TEMPLATE [at X Y Z [facing YAW]]
+    if (line.words.size() < 2) return context.Fail(line, "place TEMPLATE at X Y Z [facing YAW]");
     eng::Prefab prefab = eng::Prefab::Load(line.words[1]);
     if (!prefab) return context.Fail(line, "no template '" + line.words[1] + "'");
     eng::Vec3 at(0);
@@ -89,7 +89,13 @@ void Place(const RouteLine& line, RouteContext& context) {
         for (int i = 0; i < 3; ++i)
             if (!Number(line, 3 + i, at[i], context)) return;
     }
-    eng::World::Get().Instantiate(*prefab, at, prefab->localRotation());
+    eng::Quat rotation = prefab->localRotation();
+    if (line.words.size() >= 8 && line.words[6] == "facing") {
+        float yaw = 0;
+        if (!Number(line, 7, yaw, context)) return;
+        rotation = eng::math::Euler(0, yaw, 0) * rotation;
+    }
+    eng::World::Get().Instantiate(*prefab, at, rotation);
 }
 
 void Send(const RouteLine& line, RouteContext& context) {

@@ -1,0 +1,37 @@
+#include "enemies/arena/ArenaHitGuy.h"
+
+#include "enemies/damage/MainDamageReciever.h"
+#include "engine/scene/Reflection.h"
+
+namespace game {
+
+COMPONENT(ArenaHitGuy, ArenaBot) {
+    FIELD(frontAni);
+    FIELD(backAni);
+}
+
+ClipPtr ArenaHitGuy::ReturnBackstabAnimation(int) { return backAni; }
+
+ClipPtr ArenaHitGuy::ReturnFrontstabAnimation(int) { return frontAni; }
+
+Routine ArenaHitGuy::FrontStab(Ref<Object> shooter) {
+    if (Dead()) co_return;
+    // Unlike the plain bot, the root collider stays on through the stab.
+    currentAction = ACTION(Wait);
+    StopAgent();
+    EnableAgent(false);
+    StopAllAnimation();
+    CrossFadeTo(frontStabAnimation, kStabFade);
+    LerpPosRotInv(shooter);
+    co_await Seconds(kFrontStabEnd * ClipLength(frontStabAnimation));
+    if (StabKills(false)) {
+        StopAllAnimation();
+        mainDamageRec->Kill();
+        mainDamageRec->GenerateBlood();
+        ReviveAnimations();
+    } else {
+        SurviveStab();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,140 @@
+#include "missions/arena/VantarsWaveController.h"
+
+#include "characters/ai/CharacterAI.h"
+#include "characters/member/PlayerDamageReciever.h"
+#include "characters/weapons/ProtoWeapon.h"
+#include "characters/weapons/WeaponController.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Reflection.h"
+#include "engine/scene/World.h"
+#include "level/gui/InGameGUI.h"
+#include "level/progress/CharInfo.h"
+#include "level/progress/Purchase.h"
+#include "level/progress/TeamAmmo.h"
+#include "level/progress/UpgradeInfo.h"
+#include "level/runtime/EnemySpawner.h"
+#include "level/runtime/LevelControl.h"
+#include "level/text/GetTranslate.h"
+#include "missions/spawning/AssaultWaveGenerator.h"
+
+namespace game {
+
+COMPONENT(VantarsWaveController, ProtoMissionTrigger) {
+    FIELD(ambushGen);
+    FIELD(waveFiles);
+    FIELD(tier);
+    FIELD(wave);
+    FIELD(overallWave);
+    FIELD(reward);
+    FIELD(defaultSpawnerMult);
+    FIELD(returnToWave);
+    FIELD(ammoBox);
+    FIELD(unlockCharAction);
+    FIELD(waveToUnlock);
+    MESSAGE(StartWave);
+    MESSAGE(UnlockNick);
+}
+
+namespace {
+
+constexpr float kAmmoMessageSeconds = 5;
+
+/// Pistol, shotgun, rifle and launcher reserves set to the upgrade's amounts.
+void Rearm(WeaponController& weapons, const TeamAmmo& ammo) {
+    weapons.mm42 = ammo.pistolAmmo;
+    weapons.shells = ammo.shotgunAmmo;
+    weapons.bullets = ammo.smgAmmo;
+    weapons.subGrenades = ammo.launcherAmmo;
+    for (const auto& slot : weapons.weapons)
+        if (slot)
+            if (auto* gun = slot->GetComponent<ProtoWeapon>()) gun->LoadBullets();
+}
+
+}  // namespace
+
+void VantarsWaveController::OnStart() {
+    wave = 0;
+    CallAfter(kFirstWaveDelay, ACTION(StartWave));
+}
+
+void VantarsWaveController::StartWave() {
+    InGameGUI::MakeWaveMessage(GetTranslate::ByCode("WAVESTARTS01") + " " + std::to_string(overallWave + 1) + " " +
+                                   GetTranslate::ByCode("WAVESTARTS02"),
+                               kNextWaveBanner);
+    AssaultWaveGenerator* generator = ambushGen.Get();
+    if (!generator) {
+        Log::Error("{}: the wave controller has no ambushGen", object().Path());
+        return;
+    }
+    if (wave < 0 || wave >= static_cast<int>(waveFiles.size())) {
+        Log::Error("{}: no wave file {} (returnToWave must be an index of waveFiles)", object().Path(), wave);
+        return;
+    }
+    generator->spawnListFile = waveFiles[wave];
+    generator->StartAction();
+}
+
+void VantarsWaveController::MakeAction() {
+    InGameGUI::MakeWaveMessage(GetTranslate::ByCode("WAVEEND") + "\n" + GetTranslate::ByCode("REWARDIS") + " " +
+                                   std::to_string(reward) + " " + GetTranslate::ByCode("CREDITS"),
+                               kLevelUpBanner);
+    PrepareNextWave();
+    if (overallWave == waveToUnlock && !CharInfo::IsCharacterOpened(kUnlockedCharacter))
+        CallAfter(kWavePause, ACTION(UnlockNick));
+    else
+        CallAfter(kWavePause, ACTION(StartWave));
+}
+
+void VantarsWaveController::PrepareNextWave() {
+    ++wave;
+    ++overallWave;
+    if (ammoBox) ammoBox->SendMessage("Restore", {}, true);
+    RestoreAmmo();
+    if (wave >= static_cast<int>(waveFiles.size())) {
+        wave = returnToWave;
+        ++tier;
+        SetSpawnerMultiplyer(defaultSpawnerMult * static_cast<float>(tier));
+    }
+    Purchase::AddValues(Vec3(0, static_cast<float>(reward), 0));
+    reward += kRewardStep;
+}
+
+void VantarsWaveController::SetSpawnerMultiplyer(float mult) {
+    if (!ambushGen) return;
+    for (const auto& spawner : ambushGen->spawners) {
+        if (!spawner) continue;
+        spawner->powerMultiplier = mult;
+        spawner->healthMultiplier = mult;
+    }
+}
+
+void VantarsWaveController::RestoreAmmo() {
+    const TeamAmmo ammo = UpgradeInfo::GetTeamAmmo();
+    Object* global = Find("_global");
+    LevelControl* level = global ? global->GetComponent<LevelControl>() : nullptr;
+    const auto& team = LevelControl::staticTeam.get();
+    for (size_t slot = 0; slot < team.size(); ++slot) {
+        Object* member = team[slot].Get();
+        if (!member) continue;
+        if (auto* weapons = member->GetComponent<WeaponController>()) Rearm(*weapons, ammo);
+        const bool controlled = level && static_cast<int>(slot) == level->currentCharacterId;
+        auto* health = member->GetComponent<PlayerDamageReciever>();
+        auto* bot = member->GetComponent<CharacterAI>();
+        if (!controlled && bot && health && !health->dead) {
+            bot->FindBestWeapon();
+            bot->ChangeWeapon(bot->bestWeapon);
+        }
+    }
+    if (InGameGUI* gui = LevelControl::gameGui.get().Get())
+        gui->LogMessage(GetTranslate::ByCode("AMMOWASADDED"), kAmmoMessageSeconds, true);
+}
+
+void VantarsWaveController::UnlockNick() {
+    if (unlockCharAction)
+        unlockCharAction->MakeAction();
+    else
+        Log::Warning("{}: the arena has no unlockCharAction", object().Path());
+    CallAfter(kUnlockPause, ACTION(StartWave));
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "missions/doors/CellDoor.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/scene/Reflection.h"
+
+namespace game {
+
+COMPONENT(CellDoor, Component) {
+    FIELD(destinationSector);
+    MESSAGE(OpenDoor);
+    MESSAGE(CloseDoor);
+    MESSAGE(TurnPowerOn);
+    MESSAGE(TurnPowerOff);
+}
+
+void CellDoor::OnStart() { thisAnimation = object().GetComponentInChildren<Animation>(true); }
+
+void CellDoor::OpenDoor() { Play(kOpenClip); }
+
+void CellDoor::CloseDoor() { Play(kCloseClip); }
+
+void CellDoor::TurnPowerOn() { OpenDoor(); }
+
+void CellDoor::TurnPowerOff() {}
+
+void CellDoor::Play(const char* clip) {
+    // A message may come before the start step.
+    if (!thisAnimation) thisAnimation = object().GetComponentInChildren<Animation>(true);
+    if (thisAnimation) thisAnimation->CrossFade(clip, kFade);
+}
+
+}  // namespace game

@@ -1,0 +1,146 @@
+// Route verbs for the fights of the spawn triggers, waves and arenas:
+//
+//     objective ARENAYARD    # what the terminal hands the next level scene
+//     face enemy             # turns the camera, by the route's look input,
+//                            # onto the nearest living enemy
+//     defend for 30          # faces and fires at the nearest enemy, reloading
+//                            # when the magazine runs dry, for that long
+#include "characters/member/MotorMotionInput.h"
+#include "characters/weapons/ProtoWeapon.h"
+#include "characters/weapons/WeaponController.h"
+#include "enemies/damage/MainDamageReciever.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "hub/terminal/VantarsShelterMenu.h"
+#include "level/runtime/LevelControl.h"
+#include "tests/playtest/Route.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace playtest {
+namespace {
+
+/// Where the crosshair should sit on an enemy: its chest, metres above its root.
+constexpr float kChestHeight = 1.3f;
+/// Closer than this the camera is already near enough on target, degrees.
+constexpr float kFacingTolerance = 2;
+constexpr float kPitchMargin = 5;
+/// One trigger pull while defending, and the wait when nobody is there, seconds.
+constexpr float kBurstSeconds = 0.6f;
+constexpr float kIdleLook = 0.5f;
+
+void Objective(const RouteLine& line, RouteContext& context) {
+    if (line.words.size() < 2) return context.Fail(line, "objective CODE");
+    game::VantarsShelterMenu::currentObjectiveName = line.words[1];
+}
+
+/// The nearest living enemy of the scene, placed by the level or by the route.
+eng::Object* NearestLivingEnemy(eng::Vec3 from) {
+    eng::Object* nearest = nullptr;
+    float best = 0;
+    for (auto* main : eng::World::Get().FindObjectsOfType<game::MainDamageReciever>()) {
+        eng::Object& enemy = main->object();
+        if (main->dead || !enemy.activeInHierarchy()) continue;
+        const float distance = glm::distance(enemy.position(), from);
+        if (!nearest || distance < best) nearest = &enemy, best = distance;
+    }
+    return nearest;
+}
+
+/// The gun in the hands of the member under the player's control.
+game::ProtoWeapon* ControlledGun() {
+    auto* level = eng::World::Get().FindObjectOfType<game::LevelControl>();
+    if (!level) return nullptr;
+    const int id = level->currentCharacterId;
+    if (id < 0 || id >= static_cast<int>(level->characterTeam.size()) || !level->characterTeam[id]) return nullptr;
+    auto* weapons = level->characterTeam[id]->GetComponent<game::WeaponController>();
+    return weapons ? weapons->currentWeaponScript.Get() : nullptr;
+}
+
+/// An angle brought into (-180, 180].
+float Wrapped(float degrees) {
+    degrees = std::fmod(degrees + 180.0f, 360.0f);
+    if (degrees < 0) degrees += 360.0f;
+    return degrees - 180.0f;
+}
+
+void TurnBy(const std::string& positive, const std::string& negative, float degrees, const RouteLine& line,
+            RouteContext& context) {
+    if (std::abs(degrees) < kFacingTolerance) return;
+    const StepHandler* turn = RouteSteps::Find("turn");
+    if (!turn) return context.Fail(line, "no turn verb to face with");
+    RouteLine step = line;
+    step.words = {"turn", degrees > 0 ? positive : negative, std::to_string(std::abs(degrees))};
+    (*turn)(step, context);
+}
+
+/// Turns onto the nearest living enemy; false when there is none.
+bool FaceNearest(const RouteLine& line, RouteContext& context) {
+    eng::Object* holder = game::MotorMotionInput::cameraHolder.get().Get();
+    eng::Object* global = eng::Find("_global");
+    auto* motion = global ? global->GetComponent<game::MotorMotionInput>() : nullptr;
+    if (!holder || !motion) {
+        context.Fail(line, "no camera to turn");
+        return false;
+    }
+    eng::Object* enemy = NearestLivingEnemy(holder->position());
+    if (!enemy) return false;
+
+    const eng::Vec3 to = enemy->position() + eng::Vec3(0, kChestHeight, 0) - holder->position();
+    const float yaw = glm::degrees(std::atan2(to.x, to.z));
+    TurnBy("right", "left", Wrapped(yaw - motion->cameraVector.x), line, context);
+    // Positive pitch looks down; the orbit stops a little inside its limits.
+    const float pitch =
+        std::clamp(-glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z))),
+                   game::MotorMotionInput::kMinPitch + kPitchMargin, game::MotorMotionInput::kMaxPitch - kPitchMargin);
+    // The orbit may stop short of the pitch (the wall check pulls it in): the
+    // capsule sweep of the aim forgives that, so a short pitch is no failure.
+    const size_t failures = context.failures.size();
+    TurnBy("up", "down", Wrapped(pitch - motion->cameraVector.y), line, context);
+    context.failures.resize(failures);
+    return true;
+}
+
+void Face(const RouteLine& line, RouteContext& context) {
+    if (line.words.size() < 2 || line.words[1] != "enemy") return context.Fail(line, "face enemy");
+    if (!FaceNearest(line, context)) context.Fail(line, "no living enemy in the sector");
+}
+
+/// Runs another verb with the given words.
+void Run(const RouteLine& line, RouteContext& context, std::vector<std::string> words) {
+    const StepHandler* step = RouteSteps::Find(words[0]);
+    if (!step) return context.Fail(line, "no '" + words[0] + "' verb");
+    RouteLine sub = line;
+    sub.words = std::move(words);
+    (*step)(sub, context);
+}
+
+void Defend(const RouteLine& line, RouteContext& context) {
+    float seconds = 0;
+    if (line.words.size() < 3 || line.words[1] != "for" || !eng::text::ParseFloat(line.words[2], seconds))
+        return context.Fail(line, "defend for SECONDS");
+    const double until = eng::Time::time + seconds;
+    while (eng::Time::time < until && context.failures.empty()) {
+        if (!FaceNearest(line, context)) {
+            context.driver.Seconds(kIdleLook);
+            continue;
+        }
+        Run(line, context, {"fire", "for", std::to_string(kBurstSeconds)});
+        auto* gun = ControlledGun();
+        if (gun && gun->bulletsInMag <= 0) Run(line, context, {"reload"});
+    }
+}
+
+}  // namespace
+
+KV_ROUTE_STEP(Objective, "objective", Objective);
+KV_ROUTE_STEP(Face, "face", Face);
+KV_ROUTE_STEP(Defend, "defend", Defend);
+
+}  // namespace playtest
