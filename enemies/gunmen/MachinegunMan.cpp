@@ -75,17 +75,8 @@ void MachinegunMan::GetHit(Ref<Object> shooter) {
         StopAgent();
         targetObject = shooter;
     }
-    if (aniManager) {
-        if (critical && currentAction != ACTION(Shooting)) {
-            aniManager->AnimateCriticalHit();
-            getHitTime = aniManager->StateLength("GetCrit");
-            aniManager->ReleaseHeadTarget();
-        } else {
-            aniManager->AnimateGettingHit();
-            getHitTime = aniManager->StateLength("GetHit0");
-        }
-    }
-    if (soundManager) soundManager->HitSound();
+    // A spray is not broken off by the critical clip.
+    PlayHitReaction(critical && currentAction != ACTION(Shooting));
 }
 
 }  // namespace game

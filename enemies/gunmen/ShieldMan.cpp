@@ -85,12 +85,7 @@ void ShieldMan::FireEndlessly() {
 
 void ShieldMan::InAiming() {
     if (!FoundEnemy()) {
-        if (lastMoveTimer.Seconds() < kAimHoldSeconds)
-            RotateToTarget();
-        else if (LostEnemy() && !instantAttackMode)
-            CalculateProbablisticVector();
-        else
-            StartPursuit();
+        AimWithoutEnemy();
         return;
     }
     lastMoveTimer.Reset();
@@ -138,17 +133,7 @@ void ShieldMan::GetHit(Ref<Object> shooter) {
     bool critical = mainDamageRec->lastDamage > criticalHitTsreshold && Random::Range(0, 100) < criticalHitChance;
     targetObject = shooter;
     if (currentAction == ACTION(Patroling) || currentAction == ACTION(Idling)) TurnToTarget(shooter);
-    if (aniManager) {
-        if (critical) {
-            aniManager->AnimateCriticalHit();
-            getHitTime = aniManager->StateLength("GetCrit");
-            aniManager->ReleaseHeadTarget();
-        } else {
-            aniManager->AnimateGettingHit();
-            getHitTime = aniManager->StateLength("GetHit0");
-        }
-    }
-    if (soundManager) soundManager->HitSound();
+    PlayHitReaction(critical);
 }
 
 void ShieldMan::KillMain() {

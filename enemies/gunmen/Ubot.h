@@ -220,6 +220,11 @@ protected:
     void TargetNearestMember(float sideStep = 0);
     /// The target went away (an exploded grenade): lower the gun and patrol.
     bool TargetGone();
+    /// Aiming with nobody in sight: hold the aim a moment, then search the
+    /// last known place or pursue again.
+    void AimWithoutEnemy();
+    /// The hit clip (critical or plain), its length as the stun, and the hit sound.
+    void PlayHitReaction(bool critical);
 
 private:
     void FaceYaw(Quat wanted);

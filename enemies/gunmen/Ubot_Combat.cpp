@@ -76,14 +76,18 @@ void Ubot::AimingProcess() {
 
 Vec3 Ubot::AimDirection() const { return destinationPosition - object().position(); }
 
+void Ubot::AimWithoutEnemy() {
+    if (lastMoveTimer.Seconds() < kAimHoldSeconds)
+        RotateToTarget();
+    else if (LostEnemy() && !instantAttackMode)
+        CalculateProbablisticVector();
+    else
+        StartPursuit();
+}
+
 void Ubot::InAiming() {
     if (!FoundEnemy()) {
-        if (lastMoveTimer.Seconds() < kAimHoldSeconds)
-            RotateToTarget();
-        else if (LostEnemy() && !instantAttackMode)
-            CalculateProbablisticVector();
-        else
-            StartPursuit();
+        AimWithoutEnemy();
         return;
     }
     lastMoveTimer.Reset();

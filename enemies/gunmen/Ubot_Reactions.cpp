@@ -26,6 +26,10 @@ void Ubot::GetHit(Ref<Object> shooter) {
         StopAgent();
         targetObject = shooter;
     }
+    PlayHitReaction(critical);
+}
+
+void Ubot::PlayHitReaction(bool critical) {
     if (aniManager) {
         if (critical) {
             aniManager->AnimateCriticalHit();
