@@ -241,7 +241,7 @@ void PlayerDamageReciever::SetPhysicsOff() {
         for (Rigidbody* body : rig->GetComponentsInChildren<Rigidbody>(true)) {
             body->useGravity = false;
             body->isKinematic = true;
-            if (Collider* c = body->collider()) c->isTrigger = true;
+            if (Collider* c = body->collider()) c->SetTrigger(true);
             body->object().layer = kLivingBoneLayer;
         }
     }
@@ -251,7 +251,7 @@ void PlayerDamageReciever::SetPhysicsOff() {
 void PlayerDamageReciever::SetPhysicsOn() {
     object().layer = kDeadMemberLayer;
     for (Rigidbody* body : object().GetComponentsInChildren<Rigidbody>(true)) {
-        if (Collider* c = body->collider()) c->isTrigger = false;
+        if (Collider* c = body->collider()) c->SetTrigger(false);
         body->useGravity = true;
         body->isKinematic = false;
         body->object().layer = kDeadMemberLayer;

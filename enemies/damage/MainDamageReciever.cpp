@@ -140,7 +140,7 @@ void MainDamageReciever::SetPhysicsOff() {
         if (auto* body = o.GetComponent<Rigidbody>()) {
             body->useGravity = false;
             body->isKinematic = true;
-            if (Collider* c = body->collider()) c->isTrigger = true;
+            if (Collider* c = body->collider()) c->SetTrigger(true);
             o.layer = Layers::kEnemy;
         }
         if (auto* part = o.GetComponent<DamageReciever>()) part->ignorePlayerDamage = ignorePlayerDamage;
@@ -157,7 +157,7 @@ void MainDamageReciever::SetPhysicsOn() {
         if (!body) return;
         body->useGravity = true;
         body->isKinematic = false;
-        if (Collider* c = body->collider()) c->isTrigger = false;
+        if (Collider* c = body->collider()) c->SetTrigger(false);
         o.layer = Layers::kDeadEnemy;
         body->WakeUp();
     });

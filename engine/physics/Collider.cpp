@@ -12,8 +12,21 @@ using physics_detail::PhysicsWorld;
 COMPONENT(Collider, Component) { FIELD(isTrigger); }
 
 void Collider::OnCreate() { PhysicsWorld::Get().AddCollider(this); }
-void Collider::OnEnable() { live_ = true; }
-void Collider::OnDisable() { live_ = false; }
+void Collider::OnEnable() {
+    live_ = true;
+    if (auto* world = PhysicsWorld::Existing()) world->CollidersChanged();
+}
+
+void Collider::OnDisable() {
+    live_ = false;
+    if (auto* world = PhysicsWorld::Existing()) world->CollidersChanged();
+}
+
+void Collider::SetTrigger(bool on) {
+    if (isTrigger == on) return;
+    isTrigger = on;
+    if (auto* world = PhysicsWorld::Existing()) world->CollidersChanged();
+}
 
 void Collider::OnDestroy() {
     live_ = false;

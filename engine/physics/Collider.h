@@ -64,8 +64,11 @@ private:
 /// A shape that queries find and that triggers and bodies touch.
 class Collider : public Component {
 public:
-    /// Senses overlaps instead of blocking; queries still hit it.
+    /// Senses overlaps instead of blocking; queries still hit it. Change it
+    /// at run time through SetTrigger, so that the next query sees it; a
+    /// plain write shows from the next physics step.
     bool isTrigger = false;
+    void SetTrigger(bool on);
 
     virtual ShapeDesc Shape() const = 0;
     /// World-space axis-aligned bounds, as the physics world sees them now.

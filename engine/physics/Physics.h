@@ -1,7 +1,7 @@
 #pragma once
 // Scene queries and the layer-pair table. Queries see every earlier change of
-// pose, layer, activation or trigger flag, also within the same frame and
-// before the first step; a changed shape size is seen from the next step or
+// pose, layer, activation or trigger flag (set by Collider::SetTrigger), also
+// within the same frame and before the first step; a changed shape size is seen from the next step or
 // SyncTransforms on. They hit triggers and character controllers, skip disabled and
 // inactive colliders, and are filtered only by the layer mask. Directions
 // need not be unit length; distances are metres.

@@ -23,7 +23,7 @@ void Ragdoll::SetRagdoll(bool on) {
     for (Rigidbody* body : Bodies()) {
         body->isKinematic = !on;
         body->useGravity = on;
-        if (Collider* c = body->collider()) c->isTrigger = !on;
+        if (Collider* c = body->collider()) c->SetTrigger(!on);
         if (layer >= 0) body->object().layer = layer;
         if (on) body->WakeUp();
     }

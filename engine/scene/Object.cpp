@@ -6,6 +6,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace eng {
 namespace {
 uint64_t g_poseCounter = 0;
@@ -14,6 +16,18 @@ uint64_t g_poseCounter = 0;
 uint64_t SceneStamp() { return g_poseCounter; }
 void BumpSceneStamp() { ++g_poseCounter; }
 
+namespace {
+uint64_t g_layerCounter = 0;
+// Watched objects whose pose changed; an entry is nulled when its object dies.
+std::vector<Object*> g_poseChanges;
+}  // namespace
+
+uint64_t LayerStamp() { return g_layerCounter; }
+void ObjectLayer::BumpLayerStamp() {
+    ++g_layerCounter;
+    BumpSceneStamp();
+}
+
 Object::Object(std::string objectName) : name(std::move(objectName)) { poseStamp_ = ++g_poseCounter; }
 
 Object::~Object() {
@@ -21,6 +35,7 @@ Object::~Object() {
     // no Ref sees a half-destroyed tree.
     children_.clear();
     components_.clear();
+    if (poseQueued_) std::replace(g_poseChanges.begin(), g_poseChanges.end(), this, static_cast<Object*>(nullptr));
 }
 
 // ------------------------------------------------------------- activation
@@ -167,9 +182,24 @@ std::string Object::Path() const {
 
 // ------------------------------------------------------------------- pose
 
+void Object::WatchPose(bool on) { poseWatchers_ += on ? 1 : -1; }
+
+void Object::TakePoseChanges(std::vector<Object*>& out) {
+    for (Object* o : g_poseChanges)
+        if (o) {
+            o->poseQueued_ = false;
+            out.push_back(o);
+        }
+    g_poseChanges.clear();
+}
+
 void Object::MarkPoseDirty() {
     worldDirty_ = true;
     poseStamp_ = ++g_poseCounter;
+    if (poseWatchers_ > 0 && !poseQueued_) {
+        g_poseChanges.push_back(this);
+        poseQueued_ = true;
+    }
     for (auto& child : children_) child->MarkPoseDirty();
 }
 

@@ -23,13 +23,17 @@ class World;
 /// their sync when nothing moved.
 uint64_t SceneStamp();
 void BumpSceneStamp();
+/// Rises only when some object's layer changes.
+uint64_t LayerStamp();
 
 /// An object's physics layer (0..31); writing it bumps the scene stamp.
 class ObjectLayer {
+    static void BumpLayerStamp();
+
 public:
     ObjectLayer(int layer = 0) : value_(layer) {}
     ObjectLayer& operator=(int layer) {
-        if (layer != value_) BumpSceneStamp();
+        if (layer != value_) BumpLayerStamp();
         value_ = layer;
         return *this;
     }
@@ -121,6 +125,12 @@ public:
     /// Rises whenever this object's world pose may have changed (its own or a
     /// parent's write); services compare it to know what to sync.
     uint64_t poseStamp() const { return poseStamp_; }
+    /// A service that keeps a copy of this object's pose asks to hear of its
+    /// changes: while watched, the object joins the pose-change list the
+    /// first time its world pose changes after each TakePoseChanges.
+    void WatchPose(bool on);
+    /// The watched objects whose pose changed since the last call, each once.
+    static void TakePoseChanges(std::vector<Object*>& out);
 
     // --- Components
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -181,6 +191,8 @@ private:
     mutable Mat4 localToWorld_{1};
     mutable bool worldDirty_ = true;
     uint64_t poseStamp_ = 0;
+    int poseWatchers_ = 0;
+    bool poseQueued_ = false;
 };
 
 }  // namespace eng

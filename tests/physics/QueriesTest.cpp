@@ -163,6 +163,35 @@ TEST_F(Queries, CapsuleCastAllAndOverlapsReturnEachColliderOnce) {
     EXPECT_TRUE(Physics::OverlapSphere({0, 1, 3}, 10, Layers::Mask(Layers::kItems)).empty());
 }
 
+// A ball over a crowd of level boxes asks for the two member boxes among
+// them: the few colliders of the asked layers are listed, and the list follows
+// layer changes, activation and destruction.
+TEST_F(Queries, OverlapOnAFewLayersFollowsTheirColliders) {
+    for (int i = 0; i < 24; ++i) Box("Wall" + std::to_string(i), {float(i % 6), 0, float(i / 6)}, {0.5f, 0.5f, 0.5f});
+    Object* first = Box("First", {1, 0, 1}, {0.5f, 0.5f, 0.5f}, Layers::kMember);
+    Object* second = Box("Second", {2, 0, 2}, {0.5f, 0.5f, 0.5f}, Layers::kMember);
+    Box("Away", {40, 0, 0}, {0.5f, 0.5f, 0.5f}, Layers::kMember);
+    constexpr uint32_t kMembers = Layers::Mask(Layers::kMember);
+    auto names = [&] {
+        std::vector<std::string> found;
+        for (Collider* c : Physics::OverlapSphere({2, 0, 2}, 4, kMembers)) found.push_back(c->object().name);
+        return found;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(Physics::OverlapSphere({2, 0, 2}, 4).size(), 26u);
+    first->layer = Layers::kLevel;
+    EXPECT_EQ(names(), (std::vector<std::string>{"Second"}));
+    first->layer = Layers::kMember;
+    second->SetActive(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"First"}));
+    second->SetActive(true);
+    second->SetPosition({30, 0, 0});
+    EXPECT_EQ(names(), (std::vector<std::string>{"First"}));
+    world().Destroy(first);
+    Steps(1);
+    EXPECT_TRUE(names().empty());
+}
+
 TEST_F(Queries, MeshAndTerrainAreHit) {
     Object* ramp = world().CreateObject("Ramp");
     ramp->layer = Layers::kLevel;

@@ -192,6 +192,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     p->isController = dynamic_cast<CharacterController*>(collider) != nullptr;
     collider->proxy_.set(p.get());
     watches_.push_back({collider->GetObject(), collider, p.get()});
+    collider->GetObject()->WatchPose(true);
     relinkPending_ = true;
     proxies_.push_back(std::move(p));
 }
@@ -205,6 +206,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
         RelinkBodies(p->body->GetObject());
     }
     collider->proxy_.set(nullptr);
+    if (Object* o = collider->GetObject()) o->WatchPose(false);
     std::erase_if(watches_, [p](const Watch& w) { return w.proxy == p; });
     std::erase_if(proxies_, [p](const std::unique_ptr<Proxy>& q) { return q.get() == p; });
 }
@@ -299,23 +301,40 @@ void PhysicsWorld::Relink(Proxy& p) {
 }
 
 void PhysicsWorld::SyncForQuery() {
-    // Poses, layers, activation and enabled flags all bump the scene stamp;
-    // while it stands still only the colliders' own trigger flags can differ.
+    // Colliders coming, going, enabled, disabled or turned into triggers and
+    // layer changes are rare: then every collider is looked at. Otherwise
+    // only the objects that moved since the last query are.
     uint64_t stamp = SceneStamp();
-    if (stamp == queryStamp_ && !relinkPending_) {
-        for (const Watch& w : watches_)
-            if (w.proxy->inWorld && w.collider->isTrigger != w.proxy->trigger) SyncProxy(*w.proxy);
+    if (relinkPending_ || collidersChanged_ || LayerStamp() != layerStamp_) {
+        queryStamp_ = stamp;
+        layerStamp_ = LayerStamp();
+        relinkPending_ = false;
+        collidersChanged_ = false;
+        posed_.clear();
+        Object::TakePoseChanges(posed_);
+        for (const Watch& w : watches_) CheckWatch(w);
         return;
     }
+    if (stamp == queryStamp_) return;
     queryStamp_ = stamp;
-    relinkPending_ = false;
-    for (const Watch& w : watches_) {
-        const Proxy& p = *w.proxy;
-        bool live = w.collider->live();
-        if (live != p.inWorld || (live && (w.object->poseStamp() != p.poseStamp || w.object->layer != p.layer ||
-                                           w.collider->isTrigger != p.trigger || p.relink)))
-            SyncProxy(*w.proxy);
-    }
+    SyncMoved();
+}
+
+void PhysicsWorld::CheckWatch(const Watch& w) {
+    const Proxy& p = *w.proxy;
+    bool live = w.collider->live();
+    if (live != p.inWorld || (live && (w.object->poseStamp() != p.poseStamp || w.object->layer != p.layer ||
+                                       w.collider->isTrigger != p.trigger || p.relink)))
+        SyncProxy(*w.proxy);
+}
+
+void PhysicsWorld::SyncMoved() {
+    posed_.clear();
+    Object::TakePoseChanges(posed_);
+    for (Object* o : posed_)
+        for (auto& c : o->components())
+            if (auto* collider = dynamic_cast<Collider*>(c.get()))
+                if (Proxy* p = collider->proxy_.get()) CheckWatch({o, collider, p});
 }
 
 void PhysicsWorld::SyncOne(Collider* collider) {
@@ -473,6 +492,10 @@ void PhysicsWorld::AddToWorld(Proxy& p) {
         bullet_->world.addCollisionObject(p.object.get(), group, mask);
     }
     p.inWorld = true;
+    if (p.layer >= 0 && p.layer < 32) {
+        byLayer_[size_t(p.layer)].push_back(&p);
+        p.indexedLayer = p.layer;
+    }
 }
 
 void PhysicsWorld::RemoveFromWorld(Proxy& p) {
@@ -482,6 +505,20 @@ void PhysicsWorld::RemoveFromWorld(Proxy& p) {
     else
         bullet_->world.removeCollisionObject(p.object.get());
     p.inWorld = false;
+    if (p.indexedLayer >= 0) std::erase(byLayer_[size_t(p.indexedLayer)], &p);
+    p.indexedLayer = -1;
+}
+
+void PhysicsWorld::InWorldOnLayers(uint32_t mask, std::vector<Proxy*>& out) const {
+    for (size_t layer = 0; layer < byLayer_.size(); ++layer)
+        if ((mask >> layer) & 1u) out.insert(out.end(), byLayer_[layer].begin(), byLayer_[layer].end());
+}
+
+size_t PhysicsWorld::CountOnLayers(uint32_t mask) const {
+    size_t count = 0;
+    for (size_t layer = 0; layer < byLayer_.size(); ++layer)
+        if ((mask >> layer) & 1u) count += byLayer_[layer].size();
+    return count;
 }
 
 void PhysicsWorld::ApplyBodySettings(Proxy& p) {

@@ -55,6 +55,7 @@ struct Proxy {
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody when `body` is set
     bool inWorld = false;
     bool hasBodyObject = false;
+    int indexedLayer = -1;  // the layer list it sits in while in the world
 
     // What was pushed last.
     uint64_t poseStamp = 0;
@@ -121,6 +122,9 @@ public:
     void SyncForQuery();
     /// Pushes one collider whose object the caller has just moved.
     void SyncOne(Collider* collider);
+    /// A collider went live or dead or changed its trigger flag: the next
+    /// query looks at every collider.
+    void CollidersChanged() { collidersChanged_ = true; }
     void Step(float seconds);
     btDiscreteDynamicsWorld& dynamicsWorld();
     void SetGravity(Vec3 gravity);
@@ -135,6 +139,11 @@ public:
     const std::vector<std::unique_ptr<Proxy>>& proxies() const { return proxies_; }
     static Proxy* ProxyOf(const btCollisionObject* object);
     static Proxy* ProxyOf(const Collider* collider);
+    /// The proxies in the world on these layers, listed as they entered it;
+    /// a query that looks at few colliders scans them instead of the broadphase.
+    void InWorldOnLayers(uint32_t mask, std::vector<Proxy*>& out) const;
+    /// How many proxies are in the world on these layers.
+    size_t CountOnLayers(uint32_t mask) const;
     /// Solid colliders that a capsule at this place overlaps (not itself, not
     /// triggers, only layers that touch `layer`).
     std::vector<Contact> CapsuleContacts(const Proxy& self, Vec3 center, Quat rotation, float radius, float halfSegment,
@@ -194,8 +203,14 @@ private:
     std::unique_ptr<Bullet> bullet_;
     std::vector<std::unique_ptr<Proxy>> proxies_;
     std::vector<Watch> watches_;
-    uint64_t queryStamp_ = 0;    // the scene stamp at the last full query sync
-    bool relinkPending_ = true;  // colliders or bodies came or went since then
+    std::array<std::vector<Proxy*>, 32> byLayer_;  // in-world proxies, by the layer they entered with
+    uint64_t queryStamp_ = 0;                      // the scene stamp at the last query sync
+    uint64_t layerStamp_ = 0;                      // the layer stamp at the last full query sync
+    bool relinkPending_ = true;                    // colliders or bodies came or went since then
+    bool collidersChanged_ = true;                 // one went live or dead or changed its trigger flag since then
+    std::vector<Object*> posed_;                   // scratch: objects whose pose changed
+    void CheckWatch(const Watch& w);
+    void SyncMoved();
     std::vector<CharacterMotor*> motors_;
     std::vector<std::unique_ptr<Joint>> joints_;
     std::array<uint32_t, 32> collides_{};  // bit b of row a: layers a and b touch

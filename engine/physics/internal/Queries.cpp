@@ -24,6 +24,10 @@ struct Candidate {
     RaycastHit hit;
 };
 
+// A box query scans its layers' own lists when they hold under a quarter of
+// all colliders.
+constexpr size_t kScanShare = 4;
+
 bool InMask(const Proxy& p, uint32_t mask) { return p.layer >= 0 && p.layer < 32 && ((mask >> p.layer) & 1u); }
 
 bool BadQuery(Vec3 a, Vec3 b, float number) {
@@ -77,10 +81,26 @@ std::vector<Proxy*> AlongRay(PhysicsWorld& world, Vec3 from, Vec3 to, uint32_t m
     return found;
 }
 
+// Every in-world proxy on the mask's layers whose broadphase box meets this
+// one: the same colliders the broadphase would hand over for those layers.
+void ScanLayers(PhysicsWorld& world, Vec3 lo, Vec3 hi, uint32_t mask, std::vector<Proxy*>& found) {
+    world.InWorldOnLayers(mask, found);
+    std::erase_if(found, [lo, hi](Proxy* p) {
+        const btBroadphaseProxy* handle = p->object->getBroadphaseHandle();
+        return !handle || !TestAabbAgainstAabb2(handle->m_aabbMin, handle->m_aabbMax, ToBt(lo), ToBt(hi));
+    });
+}
+
 std::vector<Proxy*> InBox(PhysicsWorld& world, Vec3 lo, Vec3 hi, uint32_t mask) {
     std::vector<Proxy*> found;
-    BoxCandidates gather(found);
-    world.collisionWorld().getBroadphase()->aabbTest(ToBt(lo), ToBt(hi), gather);
+    // A sight check over a wide ball wants a few members among a thousand
+    // bones and walls: listing its layers beats walking the tree.
+    if (world.CountOnLayers(mask) * kScanShare < world.proxies().size()) {
+        ScanLayers(world, lo, hi, mask, found);
+    } else {
+        BoxCandidates gather(found);
+        world.collisionWorld().getBroadphase()->aabbTest(ToBt(lo), ToBt(hi), gather);
+    }
     std::erase_if(found, [mask](Proxy* p) { return !p->inWorld || !InMask(*p, mask); });
     return found;
 }
