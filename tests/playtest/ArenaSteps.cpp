@@ -3,28 +3,20 @@
 //     objective ARENAYARD    # what the terminal hands the next level scene
 //     face enemy             # turns the camera, by the route's look input,
 //                            # onto the nearest living enemy
-//     defend for 30          # faces the nearest enemy, the ones in sight
-//                            # first, and fires while it is in sight,
-//                            # reloading when the magazine runs dry and taking
-//                            # the next weapon when the gun has no rounds left
+//     defend for 30          # faces and fires at the nearest enemy, reloading
+//                            # when the magazine runs dry, for that long
 //     take ammo              # walks over the nearest arena pickup on show and
 //                            # checks that it went into the member's pockets
-//     defend until /ARENAYARD/Waves.VantarsWaveController.overallWave >= 3 for 120
-//                            # ...until the check holds; failing when it
-//                            # still does not after that long
 #include "characters/member/MotorMotionInput.h"
 #include "characters/weapons/ProtoWeapon.h"
 #include "characters/weapons/WeaponController.h"
 #include "enemies/damage/MainDamageReciever.h"
 #include "engine/core/Text.h"
-#include "engine/physics/Physics.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "hub/terminal/VantarsShelterMenu.h"
 #include "level/runtime/LevelControl.h"
 #include "missions/arena/ArenaAmmoPickUp.h"
-#include "tests/playtest/Inspect.h"
 #include "tests/playtest/Route.h"
 
 #include <fmt/format.h>
@@ -32,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,24 +44,15 @@ void Objective(const RouteLine& line, RouteContext& context) {
     game::VantarsShelterMenu::currentObjectiveName = line.words[1];
 }
 
-bool InSight(eng::Vec3 eye, const eng::Object& enemy) {
-    const eng::Vec3 chest = enemy.position() + eng::Vec3(0, kChestHeight, 0);
-    return !eng::Physics::Linecast(eye, chest, eng::Layers::Mask(eng::Layers::kLevel));
-}
-
-/// The nearest living enemy of the scene, placed by the level or by the
-/// route, that the eye sees; the nearest hidden one when none is in sight.
-eng::Object* NearestLivingEnemy(eng::Vec3 eye) {
+/// The nearest living enemy of the scene, placed by the level or by the route.
+eng::Object* NearestLivingEnemy(eng::Vec3 from) {
     eng::Object* nearest = nullptr;
     float best = 0;
-    bool seen = false;
     for (auto* main : eng::World::Get().FindObjectsOfType<game::MainDamageReciever>()) {
         eng::Object& enemy = main->object();
         if (main->dead || !enemy.activeInHierarchy()) continue;
-        const float distance = glm::distance(enemy.position(), eye);
-        const bool visible = InSight(eye, enemy);
-        if (nearest && (seen && !visible)) continue;
-        if (!nearest || (visible && !seen) || distance < best) nearest = &enemy, best = distance, seen = visible;
+        const float distance = glm::distance(enemy.position(), from);
+        if (!nearest || distance < best) nearest = &enemy, best = distance;
     }
     return nearest;
 }
@@ -102,35 +84,31 @@ void TurnBy(const std::string& positive, const std::string& negative, float degr
     (*turn)(step, context);
 }
 
-/// Turns onto the nearest living enemy, the ones in sight first; the enemy,
-/// or nullptr when there is none.
-eng::Object* FaceNearest(const RouteLine& line, RouteContext& context) {
+/// Turns onto the nearest living enemy; false when there is none.
+bool FaceNearest(const RouteLine& line, RouteContext& context) {
     eng::Object* holder = game::MotorMotionInput::cameraHolder.get().Get();
     eng::Object* global = eng::Find("_global");
     auto* motion = global ? global->GetComponent<game::MotorMotionInput>() : nullptr;
     if (!holder || !motion) {
         context.Fail(line, "no camera to turn");
-        return nullptr;
+        return false;
     }
     eng::Object* enemy = NearestLivingEnemy(holder->position());
-    if (!enemy) return nullptr;
+    if (!enemy) return false;
 
     const eng::Vec3 to = enemy->position() + eng::Vec3(0, kChestHeight, 0) - holder->position();
     const float yaw = glm::degrees(std::atan2(to.x, to.z));
+    TurnBy("right", "left", Wrapped(yaw - motion->cameraVector.x), line, context);
     // Positive pitch looks down; the orbit stops a little inside its limits.
     const float pitch =
         std::clamp(-glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z))),
                    game::MotorMotionInput::kMinPitch + kPitchMargin, game::MotorMotionInput::kMaxPitch - kPitchMargin);
-    // A view that does not turn is no failure of the fight: a member knocked
-    // down or in the middle of a heal holds its view for a moment, and the
-    // orbit may stop short of the pitch (the wall check pulls it in), which
-    // the capsule sweep of the aim forgives. Whether the fight is won is the
-    // route's own check.
+    // The orbit may stop short of the pitch (the wall check pulls it in): the
+    // capsule sweep of the aim forgives that, so a short pitch is no failure.
     const size_t failures = context.failures.size();
-    TurnBy("right", "left", Wrapped(yaw - motion->cameraVector.x), line, context);
     TurnBy("up", "down", Wrapped(pitch - motion->cameraVector.y), line, context);
     context.failures.resize(failures);
-    return enemy;
+    return true;
 }
 
 void Face(const RouteLine& line, RouteContext& context) {
@@ -148,44 +126,19 @@ void Run(const RouteLine& line, RouteContext& context, std::vector<std::string> 
 }
 
 void Defend(const RouteLine& line, RouteContext& context) {
-    const auto& w = line.words;
-    std::vector<std::string> check;  // PATH OP VALUE, or nothing for a plain stretch of time
-    size_t forAt = 1;
-    if (w.size() >= 5 && w[1] == "until") {
-        check.assign(w.begin() + 2, w.begin() + 5);
-        forAt = 5;
-    }
     float seconds = 0;
-    if (w.size() != forAt + 2 || w[forAt] != "for" || !eng::text::ParseFloat(w[forAt + 1], seconds))
-        return context.Fail(line, "defend [until PATH.Class.field OP VALUE] for SECONDS");
+    if (line.words.size() < 3 || line.words[1] != "for" || !eng::text::ParseFloat(line.words[2], seconds))
+        return context.Fail(line, "defend for SECONDS");
     const double until = eng::Time::time + seconds;
-    while (context.failures.empty()) {
-        if (!check.empty()) {
-            std::string problem;
-            const auto holds = Holds(check[0], check[1], check[2], problem);
-            if (!holds) return context.Fail(line, problem);
-            if (*holds) return;
-        }
-        if (eng::Time::time >= until) break;
-        eng::Object* enemy = FaceNearest(line, context);
-        eng::Object* holder = game::MotorMotionInput::cameraHolder.get().Get();
-        // Rounds are few in a long fight: none go into the cover.
-        if (!enemy || !holder || !InSight(holder->position(), *enemy)) {
+    while (eng::Time::time < until && context.failures.empty()) {
+        if (!FaceNearest(line, context)) {
             context.driver.Seconds(kIdleLook);
             continue;
         }
         Run(line, context, {"fire", "for", std::to_string(kBurstSeconds)});
         auto* gun = ControlledGun();
-        if (!gun || gun->bulletsInMag > 0) continue;
-        // A dry magazine reloads; a gun with no rounds left gives way to the next one.
-        if (gun->GetAmmoCount() > 0)
-            Run(line, context, {"reload"});
-        else
-            Run(line, context, {"next", "weapon"});
+        if (gun && gun->bulletsInMag <= 0) Run(line, context, {"reload"});
     }
-    if (!check.empty() && context.failures.empty())
-        context.Fail(line,
-                     fmt::format("{} {} {} still does not hold after {:.0f} s", check[0], check[1], check[2], seconds));
 }
 
 /// The nearest arena pickup that is on show, or nullptr.
