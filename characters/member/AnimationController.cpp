@@ -94,7 +94,6 @@ void AnimationController::OnCreate() {
     shoulderL = chest ? chest->Find("LeftShoulder") : nullptr;
     shoulderR = chest ? chest->Find("RightShoulder") : nullptr;
     spine = self.Find(kRigPath);
-    currentAnimation = ACTION(Free);
     if (thisAnimation) ConfigureRig();
 }
 

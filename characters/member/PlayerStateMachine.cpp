@@ -81,7 +81,6 @@ PlayerStateMachine::PlayerStateMachine() { currentAction2 = ACTION(CheckForFalli
 
 void PlayerStateMachine::OnCreate() {
     stateMachine = this;
-    currentAction2 = ACTION(CheckForFalling);  // a copied template's step is bound to the template
     charAI = GetComponent<CharacterAI>();
     rotationTimer.Reset();
     cameraTimer = Timer{};

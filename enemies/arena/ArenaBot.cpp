@@ -53,7 +53,6 @@ COMPONENT(ArenaBot, ProtoEnemy) {
 ArenaBot::ArenaBot() { currentAction = ACTION(Wait); }
 
 void ArenaBot::OnCreate() {
-    currentAction = ACTION(Wait);
     AssignAnimations();
     AssignOwnVariables();
     LegacyAwake();

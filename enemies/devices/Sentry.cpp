@@ -47,8 +47,6 @@ constexpr Color kFriendlyLight{0.1f, 1, 0.2f, 1};
 Sentry::Sentry() { currentAction = ACTION(CheckForEnemies); }
 
 void Sentry::OnStart() {
-    // A copy of a template must sweep itself, not the template it came from.
-    currentAction = ACTION(CheckForEnemies);
     AssignTransforms();
     AssignEnemies();
 }

@@ -2,6 +2,13 @@
 
 namespace eng {
 
+Action::Action(const Action& other)
+    : owner_(other.bound_ ? Entity::CopyOf(other.owner_) : other.owner_),
+      name_(other.name_),
+      bound_(other.bound_),
+      call_(other.call_),
+      static_(other.static_) {}
+
 Action Action::Static(void (*function)(), int nameId) {
     Action a;
     a.name_ = nameId;

@@ -2,7 +2,9 @@
 // A current action: a no-argument operation bound to a component (or a
 // class-wide function), run by its owner once a frame or after a delay.
 // Two actions are equal when they name the same operation of the same owner;
-// calling one dispatches to the owner's override.
+// calling one dispatches to the owner's override. An action that a component
+// binds to itself (in its constructor, say) follows the component when it is
+// copied from a template.
 //
 //     currentAction = ACTION(Patroling);
 //     if (currentAction == ACTION(Patroling)) ...
@@ -19,6 +21,12 @@ namespace eng {
 class Action {
 public:
     Action() = default;
+    // A component copied from a template (Entity::CopyScope) takes its bound
+    // actions along pointing at itself; everywhere else a copy is exact.
+    Action(const Action& other);
+    Action& operator=(const Action&) = default;
+    Action(Action&&) = default;
+    Action& operator=(Action&&) = default;
 
     template <class C, class Owner>
     Action(Owner* owner, void (C::*operation)(), int nameId)

@@ -47,10 +47,28 @@ void Release(Handle handle) {
     t.free.push_back(handle.slot);
 }
 
+// The copy in progress: what it is made from, and its handle once its
+// Entity part exists (the base is built before the members are copied).
+struct CopyInProgress {
+    const Entity* source = nullptr;
+    Handle from;
+    Handle to;
+};
+CopyInProgress currentCopy;
+
 }  // namespace
 
+Entity::CopyScope::CopyScope(const Entity& source) { currentCopy = {&source, source.GetHandle(), {}}; }
+Entity::CopyScope::~CopyScope() { currentCopy = {}; }
+
+Handle Entity::CopyOf(Handle original) {
+    return currentCopy.to && original == currentCopy.from ? currentCopy.to : original;
+}
+
 Entity::Entity() : handle_(Acquire(this)) {}
-Entity::Entity(const Entity&) : handle_(Acquire(this)) {}
+Entity::Entity(const Entity& other) : handle_(Acquire(this)) {
+    if (currentCopy.source == &other) currentCopy.to = handle_;
+}
 Entity::~Entity() { Release(handle_); }
 
 void Entity::Retire() {

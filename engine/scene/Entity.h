@@ -21,6 +21,20 @@ public:
     Entity& operator=(const Entity&) = delete;
     virtual ~Entity();
 
+    /// While one lives, the copy constructed from `source` is noted, so that
+    /// values copied along with it (bound actions) can follow the copy
+    /// instead of staying with the original. Scopes do not nest.
+    class CopyScope {
+    public:
+        explicit CopyScope(const Entity& source);
+        ~CopyScope();
+        CopyScope(const CopyScope&) = delete;
+        CopyScope& operator=(const CopyScope&) = delete;
+    };
+    /// The handle of the copy being made of `original` within the current
+    /// CopyScope; any other handle comes back as it is.
+    static Handle CopyOf(Handle original);
+
     Handle GetHandle() const { return handle_; }
     /// Unique for the whole run; never reused.
     uint64_t Id() const { return (uint64_t(handle_.generation) << 32) | handle_.slot; }

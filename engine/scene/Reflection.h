@@ -198,6 +198,7 @@ struct ClassRegistrar {
             r.create = [] { return std::unique_ptr<Component>(new T()); };
             if constexpr (std::is_copy_constructible_v<T>) {
                 r.clone = [](const Component& c) {
+                    Entity::CopyScope scope(c);
                     return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
                 };
             }

@@ -106,7 +106,6 @@ InGameGUI::InGameGUI() { logAction = ACTION(WaitingMessage); }
 Object* InGameGUI::FindUnderGlobal(const char* path) const { return global_ ? global_->Find(path) : nullptr; }
 
 void InGameGUI::OnCreate() {
-    logAction = ACTION(WaitingMessage);
     Purchase::ForceInit();
     SetQualitySettings();
 

@@ -5,6 +5,8 @@
 //                            # onto the nearest living enemy
 //     defend for 30          # faces and fires at the nearest enemy, reloading
 //                            # when the magazine runs dry, for that long
+//     take ammo              # walks over the nearest arena pickup on show and
+//                            # checks that it went into the member's pockets
 #include "characters/member/MotorMotionInput.h"
 #include "characters/weapons/ProtoWeapon.h"
 #include "characters/weapons/WeaponController.h"
@@ -14,8 +16,10 @@
 #include "engine/scene/World.h"
 #include "hub/terminal/VantarsShelterMenu.h"
 #include "level/runtime/LevelControl.h"
+#include "missions/arena/ArenaAmmoPickUp.h"
 #include "tests/playtest/Route.h"
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -137,8 +141,37 @@ void Defend(const RouteLine& line, RouteContext& context) {
     }
 }
 
+/// The nearest arena pickup that is on show, or nullptr.
+game::ArenaAmmoPickUp* NearestShownPickup(eng::Vec3 from) {
+    game::ArenaAmmoPickUp* nearest = nullptr;
+    float best = 0;
+    for (auto* pickup : eng::World::Get().FindObjectsOfType<game::ArenaAmmoPickUp>()) {
+        if (pickup->checkForRespawn || !pickup->object().activeInHierarchy()) continue;
+        const float distance = glm::distance(pickup->object().position(), from);
+        if (!nearest || distance < best) nearest = pickup, best = distance;
+    }
+    return nearest;
+}
+
+void TakeAmmo(const RouteLine& line, RouteContext& context) {
+    if (line.words.size() != 2 || line.words[1] != "ammo") return context.Fail(line, "take ammo");
+    auto* level = eng::World::Get().FindObjectOfType<game::LevelControl>();
+    const int id = level ? level->currentCharacterId : -1;
+    eng::Object* member = level && id >= 0 && id < static_cast<int>(level->characterTeam.size())
+                              ? level->characterTeam[id].Get()
+                              : nullptr;
+    if (!member) return context.Fail(line, "no controlled member");
+    game::ArenaAmmoPickUp* pickup = NearestShownPickup(member->position());
+    if (!pickup) return context.Fail(line, "no arena ammunition on show");
+    const eng::Vec3 at = pickup->object().position();
+    Run(line, context, {"walk", "to", fmt::format("{}", at.x), fmt::format("{}", at.y), fmt::format("{}", at.z)});
+    context.driver.Frames(2);
+    if (!pickup->checkForRespawn) context.Fail(line, "the pickup at the member's feet is still on show");
+}
+
 }  // namespace
 
+KV_ROUTE_STEP(TakeAmmo, "take", TakeAmmo);
 KV_ROUTE_STEP(Objective, "objective", Objective);
 KV_ROUTE_STEP(Face, "face", Face);
 KV_ROUTE_STEP(Defend, "defend", Defend);

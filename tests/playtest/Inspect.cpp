@@ -109,4 +109,22 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
     return false;
 }
 
+std::optional<bool> Holds(const std::string& field, const std::string& op, const std::string& expected,
+                          std::string& problem) {
+    auto path = ParseFieldPath(field);
+    if (!path) {
+        problem = "expected PATH.Class.field, not '" + field + "'";
+        return std::nullopt;
+    }
+    auto actual = ReadField(*path, problem);
+    if (!actual) return std::nullopt;
+    bool known = false;
+    const bool holds = Compare(*actual, op, expected, known);
+    if (!known) {
+        problem = "can't compare '" + *actual + "' " + op + " '" + expected + "'";
+        return std::nullopt;
+    }
+    return holds;
+}
+
 }  // namespace playtest

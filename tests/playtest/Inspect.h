@@ -26,5 +26,9 @@ std::optional<std::string> ReadField(const FieldPath& path, std::string& problem
 bool WriteField(const FieldPath& path, const std::string& value, std::string& problem);
 /// Compares as numbers when both sides are numbers, else as texts.
 bool Compare(const std::string& actual, const std::string& op, const std::string& expected, bool& known);
+/// Whether "PATH.Class.field OP VALUE" holds now; nullopt, with the reason
+/// in `problem`, when it can't be read or compared.
+std::optional<bool> Holds(const std::string& field, const std::string& op, const std::string& expected,
+                          std::string& problem);
 
 }  // namespace playtest

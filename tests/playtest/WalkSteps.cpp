@@ -4,6 +4,8 @@
 //
 //     walk to 2 0 23.5            # or: walk to /OBJTHIEF/Switches/West [for SECONDS]
 //     fight for 40                # at the nearest living enemy in sight, until none is left
+//     fight until /ARENAYARD/Waves.VantarsWaveController.overallWave >= 3 for 120
+//                                 # ...through the lulls, until the check holds
 //     use                         # the action button
 //     restart                     # quit the game and start it again on the same save
 #include "characters/weapons/ProtoWeapon.h"
@@ -363,13 +365,26 @@ game::ProtoWeapon* HeldGun() {
     return weapons ? weapons->currentWeaponScript.Get() : nullptr;
 }
 
+/// The check of "fight until PATH OP VALUE": whether it holds, failing the
+/// line when it can't be read.
+bool FightIsOver(const std::vector<std::string>& check, const RouteLine& line, RouteContext& context) {
+    std::string problem;
+    const auto holds = Holds(check[0], check[1], check[2], problem);
+    if (!holds) context.Fail(line, problem);
+    return !holds || *holds;
+}
+
 void Fight(const RouteLine& line, RouteContext& context) {
+    std::vector<std::string> check;  // PATH OP VALUE: fight through the lulls until it holds
+    if (line.words.size() >= 5 && line.words[1] == "until")
+        check.assign(line.words.begin() + 2, line.words.begin() + 5);
     const float seconds = DurationOr(line, kDefaultFightSeconds, context);
     const int frames = static_cast<int>(seconds / context.driver.frameTime());
     const int quietFrames = static_cast<int>(kQuietSeconds / context.driver.frameTime());
     Hands hands(context);
     int quiet = 0;
     for (int frame = 0; frame < frames; ++frame) {
+        if (!check.empty() && FightIsOver(check, line, context)) return;
         eng::Object* member = ControlledMember();
         eng::Object* camera = CameraObject();
         if (!member || !camera) return context.Fail(line, "no controlled member and camera to fight with");
@@ -379,15 +394,22 @@ void Fight(const RouteLine& line, RouteContext& context) {
             hands.Aim(false);
             hands.Look(0, 0);
             context.driver.Frames(1);
-            if (++quiet >= quietFrames) return;
+            if (++quiet >= quietFrames && check.empty()) return;
             continue;
         }
         quiet = 0;
         game::ProtoWeapon* gun = HeldGun();
         if (gun && gun->bulletsInMag <= 0 && !gun->reloading) {
             hands.LetGo();
-            // A tap on the weapon button reloads.
-            PressWithInput(eng::KeyCode::R, pad::kButtonX, controls::kWeaponButton, line, context);
+            if (gun->GetAmmoCount() > 0) {
+                // A tap on the weapon button reloads.
+                PressWithInput(eng::KeyCode::R, pad::kButtonX, controls::kWeaponButton, line, context);
+            } else if (const StepHandler* next = RouteSteps::Find("next")) {
+                // Nothing left to load: the next weapon.
+                RouteLine step = line;
+                step.words = {"next", "weapon"};
+                (*next)(step, context);
+            }
             continue;
         }
         const Vec3 to = enemy->position() + Vec3(0, kChestHeight, 0) - camera->position();
@@ -400,6 +422,12 @@ void Fight(const RouteLine& line, RouteContext& context) {
     }
     hands.LetGo();
     context.driver.Frames(1);
+    if (!check.empty()) {
+        if (context.failures.empty() && !FightIsOver(check, line, context))
+            context.Fail(line, fmt::format("{} {} {} still does not hold after {:.0f} s", check[0], check[1], check[2],
+                                           seconds));
+        return;
+    }
     eng::Object* camera = CameraObject();
     eng::Object* member = ControlledMember();
     if (camera && member && NearestInSight(camera->position(), member->position()))

@@ -30,6 +30,7 @@ Holder:
   payloads:
     - {amount: 1.5, code: "A:1"}
 )");
+        WriteResource("Prefabs/Counter.yaml", "name: Counter\nStepCounter: {}\n");
         WriteResource("Prefabs/Post.yaml", R"(
 name: Post
 children:
@@ -41,7 +42,40 @@ children:
     }
 };
 
+/// Binds its step to itself in its constructor, as the game's brains do.
+class StepCounter : public Component {
+public:
+    StepCounter() { step = ACTION(Count); }
+    void Count() { ++count; }
+    Action step;
+    std::vector<Action> queued{ACTION(Count)};
+    int count = 0;
+};
+
 }  // namespace
+
+COMPONENT(StepCounter, Component) {}
+
+TEST_F(SceneFile, ActionsBoundInTheConstructorFollowEachCopy) {
+    Prefab counter = Prefab::Load("Prefabs/Counter");
+    ASSERT_TRUE(counter);
+    auto* original = counter->GetComponent<StepCounter>();
+    Object* first = Instantiate(*counter);
+    Object* second = Instantiate(*first);  // a copy of a live copy as well
+    for (Object* o : {first, second}) {
+        auto* copy = o->GetComponent<StepCounter>();
+        EXPECT_EQ(copy->step, ACTION_OF(copy, Count));
+        copy->step();
+        copy->queued[0]();
+        EXPECT_EQ(copy->count, 2);
+    }
+    EXPECT_EQ(first->GetComponent<StepCounter>()->count, 2);
+    EXPECT_EQ(original->count, 0);
+    // Outside a copy of its owner an action is copied exactly.
+    Action kept = original->step;
+    kept();
+    EXPECT_EQ(original->count, 1);
+}
 
 TEST_F(SceneFile, TemplatesNestWithOverridesAndReferencesPointIntoTheCopy) {
     WriteResource("Scenes/Street.yaml", R"(

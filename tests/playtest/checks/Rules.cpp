@@ -22,6 +22,7 @@ void CheckFile(const CheckedFile& file, Problems& problems) {
     CheckMessageNames(file, problems);
     CheckSpawnerAlternatives(file, problems);
     CheckLoadingCanvas(file, problems);
+    CheckArenaWaves(file, problems);
 }
 
 }  // namespace playtest::checks

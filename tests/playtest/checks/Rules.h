@@ -33,6 +33,7 @@ void CheckBones(const CheckedFile& file, Problems& problems);
 void CheckMessageNames(const CheckedFile& file, Problems& problems);
 void CheckSpawnerAlternatives(const CheckedFile& file, Problems& problems);
 void CheckLoadingCanvas(const CheckedFile& file, Problems& problems);
+void CheckArenaWaves(const CheckedFile& file, Problems& problems);
 
 /// Every rule, in the order they report.
 void CheckFile(const CheckedFile& file, Problems& problems);
