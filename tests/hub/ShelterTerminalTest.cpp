@@ -165,11 +165,12 @@ TEST_F(ShelterTerminalTest, StartFadesTheSplashInAndLoadsTheMissionOneSecondLate
     EXPECT_FALSE(Active(kCanvas));
     EXPECT_EQ(SplashScreen::fadeTime.get(), SplashScreen::kFadeInSeconds);
     EXPECT_TRUE(Active("/LoadScreenCanvas/Black"));
-    // OBJTHIEF allows two: the third stored member stays home.
+    // OBJTHIEF allows two and brings Mira along by force: the third stored
+    // member stays home, and the launch stores the team it takes.
     ASSERT_TRUE(TeamLoader::team.get().has_value());
     ASSERT_EQ(TeamLoader::team.get()->size(), 2u);
     EXPECT_EQ((*TeamLoader::team.get())[1].memberId, 1);
-    EXPECT_EQ(Settings::GetString(TeamLoader::kTeamKey), "0:1:4");
+    EXPECT_EQ(Settings::GetString(TeamLoader::kTeamKey), "0:1");
 
     Frames(40);  // 0.8 s
     EXPECT_EQ(world().activeSceneName(), "Shelter");

@@ -213,7 +213,8 @@ TEST_F(TeamPanelTest, TheLaunchHandsTheAllowedTeamWithTheirLoadoutsToTheLevel) {
     EXPECT_EQ(team[1].memberPrimaryWeapon, 2);
     EXPECT_EQ(team[1].skinMesh.path(), "Prefabs/Characters/Skins/Crew1_Skin1");
     EXPECT_EQ(menu->team.size(), 2u);
-    EXPECT_EQ(Settings::GetString(TeamLoader::kTeamKey), "0:1:4");
+    // Mira is forced on OBJTHIEF, so the launch stores the team it takes.
+    EXPECT_EQ(Settings::GetString(TeamLoader::kTeamKey), "0:1");
     Frames(60);
     EXPECT_EQ(world().activeSceneName(), "Works");
 }
