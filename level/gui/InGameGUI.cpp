@@ -175,6 +175,17 @@ void InGameGUI::HideGui(bool val) {
     if (Object* o = controls.get().Get()) o->SetActive(!val);
 }
 
+void InGameGUI::ShowTouchControlsForLiveInput() {
+    // The stick and the buttons are drawn only for a player who plays by
+    // touch; keys, mouse or pad play sees the HUD alone. The input component
+    // hit-tests the rectangles whether they are drawn or not.
+    Object* touch = controls.get().Get();
+    Object* hud = onscreen.get().Get();
+    if (!touch || !hud) return;
+    bool shown = hud->activeSelf() && Input::LastDevice() == InputDevice::Touch;
+    if (touch->activeSelf() != shown) touch->SetActive(shown);
+}
+
 void InGameGUI::BlackScreen(bool val) {
     if (blackoutPanel) blackoutPanel->SetActive(!val);
 }
@@ -230,6 +241,7 @@ void InGameGUI::OnStart() {
 
 void InGameGUI::OnFrame() {
     logAction();
+    ShowTouchControlsForLiveInput();
     if (screenBloodIsUpdating && !lockScreenBlood) UpdateScreenBlood();
     if (screenHealIsUpdating) UpdateScreenHeal();
 
