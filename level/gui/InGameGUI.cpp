@@ -28,6 +28,7 @@
 #include "level/gui/Resize.h"
 #include "level/progress/Purchase.h"
 #include "level/runtime/LevelControl.h"
+#include "level/runtime/SceneParams.h"
 #include "level/text/GetTranslate.h"
 #include "missions/chain/ProtoMissionTrigger.h"
 
@@ -328,7 +329,10 @@ void InGameGUI::UpdateGuiByPlayer(int slot) {
 }
 
 void InGameGUI::ShowCross() {
-    if (crossGui) crossGui->SetEnabled(true);
+    // Nothing is shot in the hub: with the close camera the cross would sit
+    // over the terminal and the crew the member walks up to.
+    const SceneParams* scene = LevelControl::staticParams.get().Get();
+    if (crossGui) crossGui->SetEnabled(!(scene && scene->levelIsShelter));
 }
 
 void InGameGUI::HideCross() {

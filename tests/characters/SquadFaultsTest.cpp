@@ -7,7 +7,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "level/gui/InGameGUI.h"
 #include "level/runtime/MidSectorPortal.h"
+#include "level/runtime/SceneParams.h"
 #include "missions/camera/CameraMoveTrigger.h"
 #include "tests/characters/SquadFixture.h"
 
@@ -217,6 +220,24 @@ TEST_F(SquadFaultsTest, ACameraMoveVolumeWaitsForTheMemberUnderControl) {
     Frames(2, kFrame);
     EXPECT_NE(camera->parent(), holder);
     EXPECT_FALSE(volume->enabled());
+}
+
+TEST_F(SquadFaultsTest, TheCloseCameraShowsTheCrossInALevelButNotInTheHub) {
+    ASSERT_TRUE(LoadSquad());
+    auto* machine = Of<PlayerStateMachine>(0);
+    Image* cross = machine->inGameGui->crossGui.Get();
+    ASSERT_NE(cross, nullptr);
+    SceneParams* scene = LevelControl::staticParams.get().Get();
+    ASSERT_NE(scene, nullptr);
+    for (bool hub : {false, true}) {
+        SCOPED_TRACE(hub ? "hub" : "level");
+        scene->levelIsShelter = hub;
+        machine->inGameGui->HideCross();
+        machine->CloseCameraMode();
+        EXPECT_EQ(cross->enabled(), !hub);
+        machine->AimCamera();
+        EXPECT_EQ(cross->enabled(), !hub);
+    }
 }
 
 }  // namespace
