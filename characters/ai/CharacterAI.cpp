@@ -229,8 +229,13 @@ void CharacterAI::DisableAI() {
     movementAction = ACTION(Wait);
     weaponAction = ACTION(Wait);
     if (state) state->BotCameraDisaim();
-    if (state && state->inGameGui && state->inGameGui->levelControl)
-        state->inGameGui->levelControl->RevealSector(characterInSector);
+    if (state && state->inGameGui && state->inGameGui->levelControl) {
+        // The stored sector goes stale when the member is moved without
+        // crossing a portal; the ground it stands on tells the truth.
+        LevelControl& level = *state->inGameGui->levelControl;
+        characterInSector = level.SectorUnder(object(), characterInSector);
+        level.RevealSector(characterInSector);
+    }
 }
 
 void CharacterAI::DeathMode() {

@@ -88,12 +88,15 @@ void VantarCursor::OnFrame() {
     const Vec3 euler = cursorObject->eulerAngles();
     cursorObject->SetEulerAngles(Vec3(euler.x, euler.y, cursorVelocity.x + cursorVelocity.y));
 
-    if (!autoHide) return;
+    // Drawn only while the pad drives the menu: a player on keys, mouse or
+    // touch points for themselves and would see a stray cross.
+    const bool padLive = Input::LastDevice() == InputDevice::Gamepad;
+    if (!autoHide) return ShowImage(padLive);
     if (glm::length(cursorVelocity) > kRestPixels) {
         hideTimer.Reset();
-        ShowImage(true);
+        ShowImage(padLive);
     }
-    if (hideTimer.Seconds() > hideTime) ShowImage(false);
+    if (hideTimer.Seconds() > hideTime || !padLive) ShowImage(false);
 }
 
 void VantarCursor::CursorHover() {

@@ -73,6 +73,7 @@ void VantarGamepad::JoystickInput() {
         inAiming = false;
         sensivity = viewSensivity;
         state->CameraDisaim();
+        weaponScript->trigger = false;
         gamepadAim = false;
     }
 
@@ -111,6 +112,10 @@ void VantarGamepad::ShootHeld() {
 void VantarGamepad::AimGunThisFrame() {
     ShowAimAndGrenadeButtons(0);
     inAiming = true;
+    // In trigger mode the held aim fires by itself at a target under the
+    // cross, as the touch aim button does. With the close camera the pad and
+    // the mouse keep a fire control of their own, so the aim stays an aim.
+    weaponScript->trigger = state->triggerIsOn;
     state->AimCamera();
     state->weaponCont->AimWeapon();
 }
@@ -124,6 +129,7 @@ void VantarGamepad::MouseInput() {
     if (Input::GetKeyUp(kAimMouseButton)) {
         inAiming = false;
         state->CameraDisaim();
+        weaponScript->trigger = false;
     }
 }
 

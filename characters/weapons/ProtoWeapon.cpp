@@ -123,6 +123,14 @@ void ProtoWeapon::Setup() {
 }
 
 void ProtoWeapon::Disable() {
+    // Put away mid-reload (a bot's weapon change after a switch of control),
+    // the gun would never finish the reload out of the hand, and the member
+    // would stay locked with a gun that no longer fires. The reload is
+    // dropped; the magazine keeps what it had.
+    if (reloading) {
+        reloading = false;
+        if (weaponController && weaponController->state) weaponController->state->EndReloading();
+    }
     HideInPocket();
     // With every holder taken the gun stays where it is.
     if (!weaponHolder) return;

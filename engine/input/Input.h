@@ -41,5 +41,6 @@ inline bool GetButtonUp(std::string_view name) { return State().GetButtonUp(name
 inline bool HasFocus() { return State().HasFocus(); }
 inline const CursorState& Cursor() { return State().Cursor(); }
 inline void SetCursor(CursorState cursor) { State().SetCursor(cursor); }
+inline InputDevice LastDevice() { return State().LastDevice(); }
 
 }  // namespace eng::Input

@@ -1,5 +1,7 @@
 #include "engine/input/InputState.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -19,6 +21,7 @@ void InputState::BeginFrame(float realDeltaSeconds) {
 
 void InputState::Apply(const InputEvent& event) {
     using Type = InputEventType;
+    NoteDevice(event);
     switch (event.type) {
         case Type::KeyDown: keys_.Press(event.key); break;
         case Type::KeyUp: keys_.Release(event.key); break;
@@ -40,6 +43,23 @@ void InputState::Apply(const InputEvent& event) {
         case Type::ControllerAxis: controllers_.Axis(event.controller, event.axis, event.value); break;
         case Type::FocusLost: LoseFocus(); break;
         case Type::FocusGained: focused_ = true; break;
+    }
+}
+
+void InputState::NoteDevice(const InputEvent& event) {
+    using Type = InputEventType;
+    switch (event.type) {
+        case Type::KeyDown:
+        case Type::MouseMove:
+        case Type::MouseButtonDown:
+        case Type::MouseWheel: lastDevice_ = InputDevice::KeyboardMouse; break;
+        case Type::TouchBegan:
+        case Type::TouchMoved: lastDevice_ = InputDevice::Touch; break;
+        case Type::ControllerButtonDown: lastDevice_ = InputDevice::Gamepad; break;
+        case Type::ControllerAxis:
+            if (std::abs(event.value) > kLiveAxis) lastDevice_ = InputDevice::Gamepad;
+            break;
+        default: break;  // releases and plugs follow whatever was used
     }
 }
 

@@ -15,6 +15,10 @@
 
 namespace eng {
 
+/// The kind of device the player used last: what on-screen help and
+/// pointers should be drawn for.
+enum class InputDevice { KeyboardMouse, Gamepad, Touch };
+
 /// Everything the game reads of its input devices, rebuilt once a frame from
 /// the events pushed since the frame before. Reading never changes it.
 class InputState {
@@ -60,8 +64,14 @@ public:
     const CursorState& Cursor() const { return cursor_; }
     void SetCursor(CursorState cursor) { cursor_ = cursor; }
 
+    /// Keys and the mouse until another device is used; a stick or trigger
+    /// counts only when pushed past kLiveAxis, so resting drift never does.
+    InputDevice LastDevice() const { return lastDevice_; }
+    static constexpr float kLiveAxis = 0.5f;
+
 private:
     void Apply(const InputEvent& event);
+    void NoteDevice(const InputEvent& event);
     void LoseFocus();
     KeyCode NamedKey(std::string_view name) const;
 
@@ -74,6 +84,7 @@ private:
     glm::vec2 mouseDelta_{0};
     glm::vec2 mouseWheel_{0};
     bool focused_ = true;
+    InputDevice lastDevice_ = InputDevice::KeyboardMouse;
     CursorState cursor_;
     mutable std::unordered_set<std::string> unknownKeyNames_;
 };

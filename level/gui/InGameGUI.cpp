@@ -28,6 +28,7 @@
 #include "level/gui/Resize.h"
 #include "level/progress/Purchase.h"
 #include "level/runtime/LevelControl.h"
+#include "level/runtime/SceneParams.h"
 #include "level/text/GetTranslate.h"
 #include "missions/chain/ProtoMissionTrigger.h"
 
@@ -174,6 +175,17 @@ void InGameGUI::HideGui(bool val) {
     if (Object* o = controls.get().Get()) o->SetActive(!val);
 }
 
+void InGameGUI::ShowTouchControlsForLiveInput() {
+    // The stick and the buttons are drawn only for a player who plays by
+    // touch; keys, mouse or pad play sees the HUD alone. The input component
+    // hit-tests the rectangles whether they are drawn or not.
+    Object* touch = controls.get().Get();
+    Object* hud = onscreen.get().Get();
+    if (!touch || !hud) return;
+    bool shown = hud->activeSelf() && Input::LastDevice() == InputDevice::Touch;
+    if (touch->activeSelf() != shown) touch->SetActive(shown);
+}
+
 void InGameGUI::BlackScreen(bool val) {
     if (blackoutPanel) blackoutPanel->SetActive(!val);
 }
@@ -229,6 +241,7 @@ void InGameGUI::OnStart() {
 
 void InGameGUI::OnFrame() {
     logAction();
+    ShowTouchControlsForLiveInput();
     if (screenBloodIsUpdating && !lockScreenBlood) UpdateScreenBlood();
     if (screenHealIsUpdating) UpdateScreenHeal();
 
@@ -315,7 +328,10 @@ void InGameGUI::UpdateGuiByPlayer(int slot) {
 }
 
 void InGameGUI::ShowCross() {
-    if (crossGui) crossGui->SetEnabled(true);
+    // Nothing is shot in the hub: with the close camera the cross would sit
+    // over the terminal and the crew the member walks up to.
+    const SceneParams* scene = LevelControl::staticParams.get().Get();
+    if (crossGui) crossGui->SetEnabled(!(scene && scene->levelIsShelter));
 }
 
 void InGameGUI::HideCross() {

@@ -308,6 +308,8 @@ public:
 
     /// True hides the HUD and the touch controls, false shows them.
     static void HideGui(bool val);
+    /// The touch controls follow the HUD while touch is the live input and stay hidden otherwise.
+    void ShowTouchControlsForLiveInput();
     static void ArenaMessage(const std::string& message);
     /// Type 0: next wave, 1: level-up; any other type changes only the text.
     static void MakeWaveMessage(const std::string& mes, int type);

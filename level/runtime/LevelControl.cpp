@@ -7,6 +7,9 @@
 #include "characters/weapons/WeaponController.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
 #include "hub/terminal/VantarsShelterMenu.h"
@@ -121,6 +124,24 @@ void LevelControl::ShowModule(int sectorId) {
 void LevelControl::RevealCurrentSector() { ShowModule(currentSector); }
 
 void LevelControl::RevealSector(int sectorId) { ShowModule(sectorId); }
+
+int LevelControl::SectorUnder(const Object& member, int stored) const {
+    // From hip height down past the feet: the floor the member stands on,
+    // not a ceiling or a catwalk overhead.
+    constexpr float kRayStart = 1;
+    constexpr float kRayLength = 3;
+    constexpr uint32_t kLevelMask = 1u << Layers::kLevel;
+    RaycastHit hit;
+    if (Physics::Raycast(member.position() + Vec3(0, kRayStart, 0), Vec3(0, -1, 0), hit, kRayLength, kLevelMask)) {
+        const Object* ground = &hit.collider->object();
+        for (size_t i = 0; i < sectorModules.size(); ++i) {
+            const Object* module = sectorModules[i].Get();
+            if (module && (ground == module || ground->IsChildOf(module))) return int(i);
+        }
+    }
+    bool known = stored >= 0 && stored < int(sectorModules.size());
+    return known ? stored : currentSector;
+}
 
 void LevelControl::TurnObjectiveMode(bool val) {
     InGameGUI* gui = gameGui.get().Get();

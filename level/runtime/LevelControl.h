@@ -130,6 +130,10 @@ public:
     virtual void LoadTeamParameters();
     virtual void RevealCurrentSector();
     virtual void RevealSector(int sectorId);
+    /// The sector whose module holds the ground under a member; `stored`
+    /// when that ground belongs to no module (a passage between two) and the
+    /// current sector when `stored` names no module.
+    int SectorUnder(const Object& member, int stored) const;
     // --- The enemy pool: enemies made at run time wait here after their
     // death and are moved and revived before new ones are made.
     /// The spawner's enemy with the multipliers (1, 1), added to the pool.

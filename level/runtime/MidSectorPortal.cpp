@@ -25,7 +25,7 @@ void MidSectorPortal::OnTriggerEnter(Collider* other) {
     LevelControl& level = *levelControl;
     const auto& team = level.characterTeam;
     int slot = level.currentCharacterId;
-    bool controlled = slot >= 0 && slot < int(team.size()) && team[slot].Get() == &other->object();
+    bool controlled = slot >= 0 && slot < int(team.size()) && team[slot].Get() == member;
     if (!controlled) {
         ai->characterInSector = nextSector;
         return;

@@ -44,7 +44,13 @@ void CameraMoveTrigger::OnFrame() {
     if (InGameGUI* gui = Gui()) gui->HideSkipButton();
 }
 
-void CameraMoveTrigger::OnTriggerEnter(Collider* /*other*/) {
+void CameraMoveTrigger::OnTriggerEnter(Collider* other) {
+    // The move shows the player a place: only the member under control sets
+    // it off. A bot strolling through first would spend it while the player
+    // stands elsewhere.
+    if (!other) return;
+    auto* machine = other->object().root()->GetComponent<PlayerStateMachine>();
+    if (!machine || !machine->controlledByPlayer) return;
     StartMove();
     // Later contacts are ignored; a chain can still start the move again.
     if (auto* own = GetComponent<Collider>()) own->SetEnabled(false);

@@ -121,12 +121,40 @@ TEST_F(MenuCursorTest, HeldPressDragsASliderUntilRelease) {
 
 TEST_F(MenuCursorTest, HiddenUntilItMovesAndAgainAfterItRests) {
     Image* image = cursor->GetComponent<Image>();
+    Input::Push(InputEvent::ControllerAxis(kPad, 1, 1));  // the pad drives the menu
+    Input::Push(InputEvent::ControllerAxis(kPad, 1, 0));
+    Tick(1);
     EXPECT_FALSE(image->enabled());
     PutAt({300, 300});
     Tick(1);  // the motion shows in the next frame's velocity
     EXPECT_TRUE(image->enabled());
     Tick(static_cast<int>(4.2f / kFrame));
     EXPECT_FALSE(image->enabled());
+}
+
+TEST_F(MenuCursorTest, DrawnOnlyWhileThePadIsTheLiveInput) {
+    Image* image = cursor->GetComponent<Image>();
+    struct Case {
+        const char* device;
+        InputEvent event;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"pad button", InputEvent::ControllerButton(kPad, 1, true), true},
+        {"mouse", InputEvent::MouseMove(Vec2(10, 10), Vec2(4, 0)), false},
+        {"pad stick past its dead zone", InputEvent::ControllerAxis(kPad, 2, 0.9f), true},
+        {"key", InputEvent::KeyDown(KeyCode::W), false},
+        {"pad stick drifting at rest", InputEvent::ControllerAxis(kPad, 2, 0.1f), false},
+        {"finger", InputEvent::Touch(InputEventType::TouchBegan, 5, Vec2(20, 20)), false},
+    };
+    float x = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        Input::Push(c.event);
+        PutAt({x += 40, 300});  // moving, so an auto-hiding cursor would show
+        Tick(1);
+        EXPECT_EQ(image->enabled(), c.drawn);
+    }
 }
 
 }  // namespace

@@ -10,13 +10,16 @@
 //     next weapon
 //     pause                   # the menu control: opens the pause menu, or closes it
 //     player clip < 12        # the controlled member's state: health, dead, aimed,
-//                             # weapon (slot), clip (rounds in the magazine), reloading, paused
+//                             # weapon (slot), clip (rounds in the magazine), reloading, paused,
+//                             # stab (front, back or none: the knife clip playing now)
 #include "characters/controls/ResizeRect.h"
+#include "characters/member/AnimationController.h"
 #include "characters/member/MotorMotionInput.h"
 #include "characters/member/PlayerDamageReciever.h"
 #include "characters/member/PlayerStateMachine.h"
 #include "characters/weapons/ProtoWeapon.h"
 #include "characters/weapons/WeaponController.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/Text.h"
 #include "engine/input/ControllerLayout.h"
 #include "engine/input/Input.h"
@@ -306,12 +309,18 @@ std::optional<std::string> MemberState(const std::string& name, std::string& pro
     if (name == "health") return text(damage->health);
     if (name == "dead") return text(damage->dead);
     if (name == "aimed") return text(state->aimed);
+    if (name == "stab") {
+        eng::Animation* clips = state->aniCont ? state->aniCont->thisAnimation.Get() : nullptr;
+        if (clips && clips->IsPlaying("FrontStab")) return std::string("front");
+        if (clips && clips->IsPlaying("BackStab")) return std::string("back");
+        return std::string("none");
+    }
     if (name == "weapon") return text(weapons->currentWeapon);
     if (name == "clip" || name == "reloading") {
         if (!gun) return problem = "the member holds no gun", std::nullopt;
         return name == "clip" ? text(gun->bulletsInMag) : text(gun->reloading);
     }
-    problem = "'" + name + "' is not health, dead, aimed, weapon, clip, reloading or paused";
+    problem = "'" + name + "' is not health, dead, aimed, stab, weapon, clip, reloading or paused";
     return std::nullopt;
 }
 
