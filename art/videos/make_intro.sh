@@ -11,14 +11,14 @@ seconds=30
 font=/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# One shot a frame at 12 frames a second (filming is slow on a software
+# A shot draws and steps one frame, at 12 frames a second (filming is slow on a software
 # renderer); the set's own clip moves everything, and the encoder doubles
 # each frame to 24.
 {
     echo "start scene IntroFilm"
     i=1
     while [ "$i" -le $((fps * seconds)) ]; do
-        printf 'frames 1\nshot %04d\n' "$i"
+        printf 'shot %04d\n' "$i"
         i=$((i + 1))
     done
 } > "$work/film.route"
