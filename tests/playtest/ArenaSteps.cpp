@@ -3,6 +3,7 @@
 //     objective ARENAYARD    # what the terminal hands the next level scene
 //     face enemy             # turns the camera, by the route's look input,
 //                            # onto the nearest living enemy
+//     face /Stores/Crate     # ...or onto an object of the scene
 //     defend for 30          # faces and fires at the nearest enemy, reloading
 //                            # when the magazine runs dry, for that long
 #include "characters/member/MotorMotionInput.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "hub/terminal/VantarsShelterMenu.h"
 #include "level/runtime/LevelControl.h"
+#include "tests/playtest/Inspect.h"
 #include "tests/playtest/Route.h"
 
 #include <glm/geometric.hpp>
@@ -80,8 +82,9 @@ void TurnBy(const std::string& positive, const std::string& negative, float degr
     (*turn)(step, context);
 }
 
-/// Turns onto the nearest living enemy; false when there is none.
-bool FaceNearest(const RouteLine& line, RouteContext& context) {
+/// Turns onto the point, or onto the nearest living enemy when none is given;
+/// false when there is none.
+bool FaceNearest(const RouteLine& line, RouteContext& context, const eng::Vec3* point = nullptr) {
     eng::Object* holder = game::MotorMotionInput::cameraHolder.get().Get();
     eng::Object* global = eng::Find("_global");
     auto* motion = global ? global->GetComponent<game::MotorMotionInput>() : nullptr;
@@ -89,10 +92,15 @@ bool FaceNearest(const RouteLine& line, RouteContext& context) {
         context.Fail(line, "no camera to turn");
         return false;
     }
-    eng::Object* enemy = NearestLivingEnemy(holder->position());
-    if (!enemy) return false;
-
-    const eng::Vec3 to = enemy->position() + eng::Vec3(0, kChestHeight, 0) - holder->position();
+    eng::Vec3 target;
+    if (point) {
+        target = *point;
+    } else {
+        eng::Object* enemy = NearestLivingEnemy(holder->position());
+        if (!enemy) return false;
+        target = enemy->position() + eng::Vec3(0, kChestHeight, 0);
+    }
+    const eng::Vec3 to = target - holder->position();
     const float yaw = glm::degrees(std::atan2(to.x, to.z));
     TurnBy("right", "left", Wrapped(yaw - motion->cameraVector.x), line, context);
     // Positive pitch looks down; the orbit stops a little inside its limits.
@@ -108,7 +116,14 @@ bool FaceNearest(const RouteLine& line, RouteContext& context) {
 }
 
 void Face(const RouteLine& line, RouteContext& context) {
-    if (line.words.size() < 2 || line.words[1] != "enemy") return context.Fail(line, "face enemy");
+    if (line.words.size() < 2) return context.Fail(line, "face enemy | face PATH");
+    if (line.words[1] != "enemy") {
+        eng::Object* object = FindObject(line.words[1]);
+        if (!object) return context.Fail(line, "no object at '" + line.words[1] + "'");
+        const eng::Vec3 point = object->position();
+        FaceNearest(line, context, &point);
+        return;
+    }
     if (!FaceNearest(line, context)) context.Fail(line, "no living enemy in the sector");
 }
 
