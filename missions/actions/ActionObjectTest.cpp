@@ -12,6 +12,7 @@ namespace game {
 COMPONENT(ActionObjectTest, Component) {
     FIELD(material);
     FIELD(myRenderer);
+    FIELD(iteration);
     MESSAGE(MakeAction);
 }
 

@@ -9,6 +9,7 @@ COMPONENT(Activator, ProtoMissionTrigger) {
     FIELD(toDeactivate);
     FIELD(deactivateAfterAction);
     FIELD(activateMissionTrigger);
+    MESSAGE(Activate);
 }
 
 void Activator::OnTriggerEnter(Collider* /*other*/) { MakeAction(); }

@@ -11,7 +11,8 @@ class Collider;
 namespace game {
 
 /// A chain link (or a volume) that switches objects on and off, then calls
-/// its chain; one-shot unless deactivateAfterAction is cleared.
+/// its chain; one-shot unless deactivateAfterAction is cleared. It is also
+/// the receiver a wall button's "Activate" needs.
 class Activator : public ProtoMissionTrigger {
 public:
     std::vector<Ref<Object>> toActivate;
@@ -21,6 +22,7 @@ public:
 
     void OnTriggerEnter(Collider* other) override;
     void MakeAction() override;
+    void Activate() { MakeAction(); }
 };
 
 }  // namespace game

@@ -208,6 +208,8 @@ void UniversalActionTrigger::EndAction() {
 }
 
 void UniversalActionTrigger::CancelAction(Object*) {
+    if (cancelling) return;
+    cancelling = true;
     SendToActionObject(preActionName.empty() ? std::string() : cancelActionName, true);
     if (state && state->inGameGui) state->inGameGui->FillMessageBar(0);
     actionCanceled = true;
@@ -221,6 +223,7 @@ void UniversalActionTrigger::CancelAction(Object*) {
     // A cancelled quick action gets no answer inside this call; the flag
     // must not throw the next completed action away.
     actionCanceled = false;
+    cancelling = false;
 }
 
 void UniversalActionTrigger::CancelCurrAction() { CancelAction(ownerTrans.Get()); }

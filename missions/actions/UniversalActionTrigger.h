@@ -59,6 +59,9 @@ public:
     bool actionStarted = false;
     bool actionCanceled = false;
     bool updatePos = false;
+    /// Set while a cancel runs: a point that is its own action object hears
+    /// its cancel message come back and must not start another cancel.
+    bool cancelling = false;
 
     void OnCreate() override;
     void OnFrame() override;

@@ -24,6 +24,8 @@ COMPONENT(VideoCutscene, Component) {
     FIELD(toDeactivate);
     FIELD(viaMissionControl);
     FIELD(afterCutsceneAction);
+    FIELD(sequenceStarted);
+    FIELD(sequenceEnded);
     MESSAGE(StartAction);
     MESSAGE(EndAction);
     MESSAGE(PlayMovie);

@@ -17,6 +17,7 @@ COMPONENT(AmmoPickAction, ProtoMissionTrigger) {
     FIELD(uniAction);
     FIELD(respawnTime);
     FIELD(activateMissionTrigger);
+    FIELD(checkTimer);
     MESSAGE(MakeAction);
     MESSAGE(Restore);
 }

@@ -200,3 +200,26 @@ TEST_F(ActionPointTest, ASentMemberActsOnceItsStateIsFree) {
 }
 
 }  // namespace
+
+// A point may name its own object as the action object: its cancel message
+// then comes back to the point itself, which must cancel once, not again and
+// again.
+TEST_F(ActionPointTest, APointThatIsItsOwnActionObjectCancelsOnce) {
+    Load("actionTime: 2, preActionName: StartAni, switchPlayer: false, disableAfterUse: false");
+    point->actionObject = &point->object();
+    StandAtPoint();
+    PressUse();
+    ASSERT_TRUE(point->actionStarted);
+    Seconds(0.5f);
+    PressUse();
+    EXPECT_FALSE(point->actionStarted);
+    EXPECT_FALSE(state->semiLockedState);
+    EXPECT_FALSE(point->cancelling);
+    Seconds(2.5f);
+    EXPECT_TRUE(RecordingLink::heard.empty()) << "a cancelled action never completes";
+
+    // The point still works afterwards.
+    PressUse();
+    Seconds(2.2f);
+    EXPECT_EQ(RecordingLink::heard, (std::vector<std::string>{"Chain.MakeAction"}));
+}

@@ -155,3 +155,20 @@ TEST_F(EffectTriggerTest, AMusicBoxInstallsItsClipAndSwitchesOnlyWhenAsked) {
 }
 
 }  // namespace
+
+// The shipped wall monitor, as a level places it: a member walking up to the
+// screen sets its static going through the template's own box.
+TEST_F(EffectTriggerTest, AMemberWalkingUpToTheMonitorSetsItsStaticGoing) {
+    LoadPlayground(R"(
+- name: Monitors
+  template: Prefabs/Level/TvScreen
+  position: [0, 0, 5]
+  rotation: [0, 180, 0]
+)");
+    auto* mix = Part<TvNoiseMix>("Monitors");
+    ASSERT_NE(mix, nullptr);
+    ASSERT_TRUE(WalkForwardUntil([&] { return Player()->position().z > 3; }, 400));
+    Frames(60, kFrame);
+    EXPECT_GT(mix->noiseMix, 0.1f);
+    EXPECT_FALSE(Part<Collider>("Monitors")->enabled()) << "the box is spent";
+}

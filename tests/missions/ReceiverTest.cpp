@@ -12,6 +12,7 @@
 #include "missions/actions/OpenCellDoorAction.h"
 #include "missions/actions/PartSource.h"
 #include "missions/actions/PlayAnimationAction.h"
+#include "missions/actions/SingleActivator.h"
 #include "tests/missions/ActionFixture.h"
 #include "tests/missions/MissionStandIns.h"
 
@@ -262,3 +263,29 @@ TEST_F(ReceiverTest, ALootCratePaysWhatItRolledOnEveryAction) {
 }
 
 }  // namespace
+
+// The shipped wall button tells its target "Activate" as the member's clip
+// starts; an Activator answers it by switching its objects. The button is
+// spent once the clip has run.
+TEST_F(ReceiverTest, AWallButtonWorksAnActivatorAtTheStartOfItsClip) {
+    LoadPlayground(R"(
+- name: Lamp
+  active: false
+- name: Switch
+  Activator: {toActivate: [/Lamp]}
+- name: Button
+  template: Prefabs/Level/WallButton
+  position: [0, 0, 1.5]
+  SingleActivator: {targetObject: /Switch}
+)");
+    Object* button = world().Find("Button");
+    Object* lamp = Part<Activator>("Switch")->toActivate[0].Get();
+    ASSERT_NE(lamp, nullptr);
+    StandAt(Player(), {0, 0, 1.2f});
+    PressUse();
+    EXPECT_TRUE(lamp->activeSelf()) << "the target is told as the clip starts";
+    EXPECT_TRUE(state->lockedState);
+    Seconds(Part<SingleActivator>("Button")->actionAnimation->length + 0.2f);
+    EXPECT_FALSE(state->lockedState);
+    EXPECT_FALSE(button->activeSelf());
+}

@@ -3,6 +3,7 @@
 //     objective ARENAYARD    # what the terminal hands the next level scene
 //     face enemy             # turns the camera, by the route's look input,
 //                            # onto the nearest living enemy
+//     face /Stores/Crate     # ...or onto an object of the scene
 //     defend for 30          # faces and fires at the nearest enemy, reloading
 //                            # when the magazine runs dry, for that long
 //     take ammo              # walks over the nearest arena pickup on show and
