@@ -23,12 +23,15 @@ script_of() {
         portraits) echo make_portraits.py ;;
         doors) echo make_doors.py ;;
         scripted) echo make_scripted_clips.py ;;
+        bosses) echo make_bosses.py ;;
+        bossfaces) echo make_boss_faces.py ;;
+        bosssounds) echo sounds/make_bosses.py ;;
         sounds) echo sounds/make_sounds.sh ;;
         music) echo sounds/make_music.py ;;
         *) echo "unknown target: $1 (targets: $ALL)" >&2; exit 2 ;;
     esac
 }
-ALL="body clips gunclips crew gunmen kit levels pictures weapons portraits doors scripted sounds music"
+ALL="body clips gunclips crew gunmen kit levels pictures weapons portraits doors scripted sounds music bosses bossfaces bosssounds"
 
 # The sound scripts need no Blender: Debian's Python (for its numpy) runs them.
 run() {

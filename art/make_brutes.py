@@ -114,7 +114,8 @@ def _crest(bm):
     gear.shell(bm, lambda p: p[1] > 1.73, 0.01, gear.HEADGEAR)
 
 
-def _kit(joints, style):
+def _kit(joints, style, extras=()):
+    """The figure's gear; extras are more pieces, each a function of the bmesh."""
     def grow(obj):
         import bmesh
         headgear = style["headgear"]
@@ -123,6 +124,8 @@ def _kit(joints, style):
         bm.from_mesh(obj.data)
         if headgear == "crest":
             _crest(bm)
+        for add in extras:
+            add(bm)
         if style.get("fists"):
             _fists(bm, joints, style["fists"])
         gear._canonical_order(bm)

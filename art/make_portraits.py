@@ -44,9 +44,11 @@ def pictures(root):
     return out
 
 
-def render_bust(root, cid, path):
+def render_bust(root, cid, path, model=None):
+    """Renders the bust of crew member cid, or of another model of the same rig."""
     bpy.ops.wm.read_factory_settings(use_empty=True)
-    bpy.ops.import_scene.gltf(filepath=os.path.join(root, f"resources/Models/Characters/Crew{cid}_Skin0.glb"))
+    model = model or f"resources/Models/Characters/Crew{cid}_Skin0.glb"
+    bpy.ops.import_scene.gltf(filepath=os.path.join(root, model))
     scene = look.setup(*RENDER, samples=24)
     scene.render.film_transparent = True
     key = bpy.data.objects.new("key", bpy.data.lights.new("key", "AREA"))
