@@ -36,9 +36,9 @@ move() {
     echo "wait 0.5"
     move 96 "18 1.6 18 2 25" "29 3.2 44 -6 5" 1
     # Up the road onto the bench, out of sight, so the bench's own module shows.
-    echo "pose /Player 32 3 72"
+    echo "pose /Player 32 3.5 70.8"
     echo "frames 3"
-    echo "pose /Player 20 4.6 90"
+    echo "pose /Player 32 4.6 84"
     echo "wait 0.5"
     move 96 "32 6.5 96 -2 0" "32 11 118 -8 2" 97
 } > "$route"
