@@ -1,5 +1,5 @@
 """The Quarry's ground: one height grid under both benches, written as the
-scene fragment resources/Scenes/Parts/Quarry_Terrain.yaml (a drawn terrain and
+scene fragment resources/Scenes/Ground/Quarry.yaml (a drawn terrain and
 its collider, both at the world's origin, on layer Level).
 
     /usr/bin/python3 art/levels/quarry/terrain.py -- <repo root>
@@ -94,7 +94,7 @@ def fragment():
     heights = "[\n" + ",\n".join(rows) + "]"
     return f"""# Made by art/levels/quarry/terrain.py; remake it rather than edit it.
 # The Quarry's ground at the world's origin: drawn gravel and its collider.
-name: Quarry_Terrain
+name: Ground
 layer: Level
 Terrain:
   size: [{SIZE_X:g}, {MAX_HEIGHT:g}, {SIZE_Z:g}]
@@ -116,7 +116,7 @@ def main(argv):
         print(f"{height(float(argv[i + 1]), float(argv[i + 2])):.2f}")
         return
     root = argv[argv.index("--") + 1] if "--" in argv else "."
-    path = os.path.join(root, "resources", "Scenes", "Parts", "Quarry_Terrain.yaml")
+    path = os.path.join(root, "resources", "Scenes", "Ground", "Quarry.yaml")
     with open(path, "w") as f:
         f.write(fragment())
     print("wrote", os.path.relpath(path, root))
