@@ -26,18 +26,21 @@ script_of() {
         bosses) echo make_bosses.py ;;
         bossfaces) echo make_boss_faces.py ;;
         bosssounds) echo sounds/make_bosses.py ;;
+        melee) echo make_melee.py ;;
+        meleegear) echo make_melee_gear.py ;;
         sounds) echo sounds/make_sounds.sh ;;
         music) echo sounds/make_music.py ;;
         *) echo "unknown target: $1 (targets: $ALL)" >&2; exit 2 ;;
     esac
 }
-ALL="body clips gunclips crew gunmen kit levels pictures weapons portraits doors scripted sounds music bosses bossfaces bosssounds"
+ALL="body clips gunclips crew gunmen kit levels pictures weapons portraits doors scripted melee meleegear sounds music bosses bossfaces bosssounds"
 
 # The sound scripts need no Blender: Debian's Python (for its numpy) runs them.
 run() {
     case "$1" in
         *.sh) sh "$here/$1" "$root" ;;
         sounds/*.py) /usr/bin/python3 "$here/$1" "$root" ;;
+        make_melee_gear.py) /usr/bin/python3 "$here/$1" -- "$root" ;;
         *) "$blender" -b --factory-startup --python-exit-code 1 -P "$here/$1" -- "$root" ;;
     esac
 }

@@ -6,6 +6,6 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=${1:-.}
-for family in weapons impacts world ui voices crew_voices allies hazards props briefing; do
+for family in weapons impacts world ui voices crew_voices allies hazards props briefing melee; do
     /usr/bin/python3 "$here/make_$family.py" "$root"
 done

@@ -10,10 +10,12 @@
 #include "characters/weapons/WeaponController.h"
 #include "enemies/damage/MainDamageReciever.h"
 #include "engine/core/Text.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "hub/terminal/VantarsShelterMenu.h"
 #include "level/runtime/LevelControl.h"
+#include "tests/playtest/Inspect.h"
 #include "tests/playtest/Route.h"
 
 #include <glm/geometric.hpp>
@@ -31,6 +33,7 @@ constexpr float kChestHeight = 1.3f;
 /// Closer than this the camera is already near enough on target, degrees.
 constexpr float kFacingTolerance = 2;
 constexpr float kPitchMargin = 5;
+constexpr int kSmallTargetPasses = 2;
 /// One trigger pull while defending, and the wait when nobody is there, seconds.
 constexpr float kBurstSeconds = 0.6f;
 constexpr float kIdleLook = 0.5f;
@@ -80,8 +83,9 @@ void TurnBy(const std::string& positive, const std::string& negative, float degr
     (*turn)(step, context);
 }
 
-/// Turns onto the nearest living enemy; false when there is none.
-bool FaceNearest(const RouteLine& line, RouteContext& context) {
+/// Turns the camera onto a point, as seen from the holder or, for a small
+/// target, from where the aimed camera will sit; false when there is no camera.
+bool FacePoint(eng::Vec3 point, const RouteLine& line, RouteContext& context, bool fromAimedCamera = false) {
     eng::Object* holder = game::MotorMotionInput::cameraHolder.get().Get();
     eng::Object* global = eng::Find("_global");
     auto* motion = global ? global->GetComponent<game::MotorMotionInput>() : nullptr;
@@ -89,10 +93,12 @@ bool FaceNearest(const RouteLine& line, RouteContext& context) {
         context.Fail(line, "no camera to turn");
         return false;
     }
-    eng::Object* enemy = NearestLivingEnemy(holder->position());
-    if (!enemy) return false;
-
-    const eng::Vec3 to = enemy->position() + eng::Vec3(0, kChestHeight, 0) - holder->position();
+    eng::Vec3 eye = holder->position();
+    if (eng::Camera* camera = game::LevelControl::playerCamera.get().Get(); camera && fromAimedCamera) {
+        // Aiming slides the camera sideways to its zoom offset.
+        eye = camera->object().position() + holder->right() * (motion->cameraZoomDisplaceX - motion->cameraPosition.x);
+    }
+    const eng::Vec3 to = point - eye;
     const float yaw = glm::degrees(std::atan2(to.x, to.z));
     TurnBy("right", "left", Wrapped(yaw - motion->cameraVector.x), line, context);
     // Positive pitch looks down; the orbit stops a little inside its limits.
@@ -107,8 +113,28 @@ bool FaceNearest(const RouteLine& line, RouteContext& context) {
     return true;
 }
 
+/// Turns onto the nearest living enemy; false when there is none.
+bool FaceNearest(const RouteLine& line, RouteContext& context) {
+    eng::Object* holder = game::MotorMotionInput::cameraHolder.get().Get();
+    eng::Object* enemy = holder ? NearestLivingEnemy(holder->position()) : nullptr;
+    if (!enemy) {
+        if (!holder) context.Fail(line, "no camera to turn");
+        return false;
+    }
+    return FacePoint(enemy->position() + eng::Vec3(0, kChestHeight, 0), line, context);
+}
+
 void Face(const RouteLine& line, RouteContext& context) {
-    if (line.words.size() < 2 || line.words[1] != "enemy") return context.Fail(line, "face enemy");
+    // face enemy | face PATH (a part to aim at, such as a weak point)
+    if (line.words.size() < 2) return context.Fail(line, "face enemy|PATH");
+    if (line.words[1] != "enemy") {
+        eng::Object* target = FindObject(line.words[1]);
+        if (!target) return context.Fail(line, "no object at '" + line.words[1] + "'");
+        // The shots leave the aimed camera, which sits off the holder's axis;
+        // the orbit moves it as it turns, so twice.
+        for (int pass = 0; pass < kSmallTargetPasses; ++pass) FacePoint(target->position(), line, context, true);
+        return;
+    }
     if (!FaceNearest(line, context)) context.Fail(line, "no living enemy in the sector");
 }
 

@@ -6,6 +6,7 @@
 // camera, or the nearest dead one when none lives.
 #include "enemies/damage/MainDamageReciever.h"
 #include "enemies/gunmen/Ubot.h"
+#include "enemies/melee/SimpleBot.h"
 #include "engine/core/Text.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Object.h"
@@ -20,15 +21,18 @@ namespace playtest {
 
 namespace {
 
-game::Ubot* NearestOfKind(const std::string& kind) {
+game::MainDamageReciever* Health(game::ProtoEnemy& bot) { return bot.GetComponent<game::MainDamageReciever>(); }
+
+game::ProtoEnemy* NearestOfKind(const std::string& kind) {
     eng::Camera* camera = game::LevelControl::playerCamera.get().Get();
     eng::Vec3 from = camera ? camera->object().position() : eng::Vec3(0);
-    game::Ubot* best = nullptr;
+    game::ProtoEnemy* best = nullptr;
     bool bestAlive = false;
     float bestDistance = 0;
-    for (game::Ubot* bot : eng::World::Get().FindObjectsOfType<game::Ubot>()) {
+    for (game::ProtoEnemy* bot : eng::World::Get().FindObjectsOfType<game::ProtoEnemy>()) {
         if (eng::EnumName(bot->genName) != kind) continue;
-        bool alive = bot->mainDamageRec && !bot->mainDamageRec->dead;
+        game::MainDamageReciever* health = Health(*bot);
+        bool alive = health && !health->dead;
         float d = glm::distance(bot->object().position(), from);
         if (!best || (alive && !bestAlive) || (alive == bestAlive && d < bestDistance)) {
             best = bot;
@@ -39,10 +43,15 @@ game::Ubot* NearestOfKind(const std::string& kind) {
     return best;
 }
 
-std::optional<std::string> EnemyState(game::Ubot& bot, const std::string& name) {
-    if (name == "dead") return std::string(bot.mainDamageRec && bot.mainDamageRec->dead ? "true" : "false");
-    if (name == "health") return eng::text::FormatFloat(bot.mainDamageRec ? bot.mainDamageRec->health : 0);
-    if (name == "action") return bot.currentAction.Name();
+std::optional<std::string> EnemyState(game::ProtoEnemy& bot, const std::string& name) {
+    game::MainDamageReciever* health = Health(bot);
+    if (name == "dead") return std::string(health && health->dead ? "true" : "false");
+    if (name == "health") return eng::text::FormatFloat(health ? health->health : 0);
+    if (name == "action") {
+        if (auto* gunman = dynamic_cast<game::Ubot*>(&bot)) return gunman->currentAction.Name();
+        if (auto* melee = dynamic_cast<game::SimpleBot*>(&bot)) return melee->currentAction.Name();
+        return std::string();
+    }
     return std::nullopt;
 }
 
@@ -50,7 +59,7 @@ void Enemy(const RouteLine& line, RouteContext& context) {
     // enemy KIND STATE OP VALUE
     auto& w = line.words;
     if (w.size() < 5) return context.Fail(line, "enemy KIND STATE OP VALUE");
-    game::Ubot* bot = NearestOfKind(w[1]);
+    game::ProtoEnemy* bot = NearestOfKind(w[1]);
     if (!bot) return context.Fail(line, "no enemy of kind '" + w[1] + "'");
     auto actual = EnemyState(*bot, w[2]);
     if (!actual) return context.Fail(line, "'" + w[2] + "' is not dead, health or action");
