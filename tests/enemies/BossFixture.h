@@ -1,7 +1,7 @@
 #pragma once
 // The melee room for the nail gunner and the bosses: an interface stand-in
 // that keeps what the bosses show on it (the bar, the subtitles), a trigger
-// that counts its calls, and helpers to reach a gunner's loads.
+// that counts its calls, and short ways to reach a gunner's loads.
 #include "enemies/bosses/GunBoss.h"
 #include "enemies/bosses/NailMan.h"
 #include "enemies/bosses/NailManLoad.h"

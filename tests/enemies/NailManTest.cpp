@@ -132,6 +132,22 @@ TEST_F(NailManTest, TheFirstLoadStaggersTheSecondBurnsItThroughAndKillsIt) {
     EXPECT_EQ(level->exp[0], bot->mainDamageRec->globalExpCost);
 }
 
+TEST_F(NailManTest, BottlesStillBurstOnADeadGunnerAndTheLastStillShowsIt) {
+    NailMan* bot = Gunner();
+    auto* shown = Thing("AfterTheMove", {})->AddComponent<enemies_test::CountingTrigger>();
+    bot->cameraMoveTrigger->activateMissionTrigger = shown;
+    bot->mainDamageRec->Kill();
+    ASSERT_TRUE(Dead(*bot));
+    HitLoad(*bot->leftLoad, 1000);
+    HitLoad(*bot->rightLoad, 1000);
+    EXPECT_EQ(bot->loadsDestroyed, 2);
+    EXPECT_EQ(shown->calls, 1);
+    EXPECT_TRUE(bot->smokeParticles->isPlaying());
+    // The body pays once, at its death.
+    Seconds(bot->secondHitAni->length + 0.5f);
+    EXPECT_EQ(level->exp.size(), 1u);
+}
+
 TEST_F(NailManTest, ALoadClanksAtMostOnceASecond) {
     NailMan* bot = Gunner();
     NailManLoad& load = *bot->leftLoad;

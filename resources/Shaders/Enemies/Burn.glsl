@@ -56,7 +56,7 @@ void main() {
     float front = burn * 1.2 - 0.1;
     float field = patches(vUV);
     float charred = smoothstep(field - 0.04, field + 0.04, front);
-    float edge = smoothstep(0.09, 0.0, abs(front - field)) * step(0.001, burn) * (1.0 - burn * 0.7);
+    float edge = smoothstep(0.035, 0.0, abs(front - field)) * step(0.001, burn) * (1.0 - burn * 0.7);
     vec3 surface = mix(albedo.rgb, _CharColor.rgb, charred);
     vec3 color = surface * kvLight(vWorldPos, n, vBaked);
     color += _EmberColor.rgb * edge;
