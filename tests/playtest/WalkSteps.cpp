@@ -12,7 +12,6 @@
 #include "characters/weapons/WeaponController.h"
 #include "enemies/base/ProtoEnemy.h"
 #include "enemies/damage/MainDamageReciever.h"
-#include "enemies/gunmen/Shield.h"
 #include "engine/core/Text.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/ControllerLayout.h"
@@ -74,9 +73,6 @@ constexpr float kStickFingerPixels = 160;
 /// An enemy is fought within this range when nothing of the level hides its chest.
 constexpr float kSightMetres = 30;
 constexpr float kChestHeight = 1.3f;
-/// Where the shots go, highest first: the chest, or lower where a shield
-/// covers it, as a player would shoot under the plate.
-constexpr float kAimHeights[] = {kChestHeight, 0.9f, 0.45f};
 /// The fire is held while the view is this near the chest, degrees.
 constexpr float kFireYawDegrees = 1.2f;
 constexpr float kFirePitchDegrees = 2;
@@ -363,19 +359,6 @@ eng::Object* NearestInSight(Vec3 eye, Vec3 from) {
     return best;
 }
 
-/// The highest point of the enemy that a shot from the eye reaches without
-/// striking a shield; the chest when every one is covered.
-Vec3 AimPoint(const eng::Object& enemy, Vec3 eye) {
-    for (float height : kAimHeights) {
-        const Vec3 point = enemy.position() + Vec3(0, height, 0);
-        eng::RaycastHit hit;
-        if (!eng::Physics::Linecast(eye, point, hit, eng::Layers::Mask(eng::Layers::kEnemy))) return point;
-        const eng::Object* struck = hit.object();
-        if (!struck || !struck->GetComponentInParent<game::Shield>()) return point;
-    }
-    return enemy.position() + Vec3(0, kChestHeight, 0);
-}
-
 game::ProtoWeapon* HeldGun() {
     eng::Object* member = ControlledMember();
     auto* weapons = member ? member->GetComponent<game::WeaponController>() : nullptr;
@@ -429,7 +412,7 @@ void Fight(const RouteLine& line, RouteContext& context) {
             }
             continue;
         }
-        const Vec3 to = AimPoint(*enemy, camera->position()) - camera->position();
+        const Vec3 to = enemy->position() + Vec3(0, kChestHeight, 0) - camera->position();
         const float yaw = Wrap(Yaw(to) - Yaw(camera->forward()));
         const float pitch = Pitch(to) - Pitch(camera->forward());
         hands.Aim(true);
