@@ -1,7 +1,12 @@
 // Every scene load bakes the walkable mesh from the level's static geometry
-// (layer Level), active or not, so that it covers every sector.
+// (layer Level), active or not, so that it covers every sector. What stands
+// under a carving obstacle (a door's leaves, a gate's bars) is left out: the
+// obstacle cuts it from the mesh while it is on, and an opened door lets the
+// team walk through.
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/detail/NavCore.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
@@ -9,8 +14,25 @@
 namespace eng {
 namespace {
 
-/// The level's static colliders, as triangles.
-std::vector<Vec3> GatherLevelTriangles() { return Physics::GatherStaticTriangles(Layers::Mask(Layers::kLevel)); }
+/// The enabled colliders below the scene's carving obstacles.
+std::vector<Collider*> MovingLevelParts() {
+    std::vector<Collider*> parts;
+    for (NavMeshObstacle* obstacle : World::Get().FindObjectsOfType<NavMeshObstacle>()) {
+        if (!obstacle->carving) continue;
+        for (Collider* collider : obstacle->object().GetComponentsInChildren<Collider>(true))
+            if (collider->enabled()) parts.push_back(collider);
+    }
+    return parts;
+}
+
+/// The level's static colliders, as triangles, without its moving parts.
+std::vector<Vec3> GatherLevelTriangles() {
+    const std::vector<Collider*> moving = MovingLevelParts();
+    for (Collider* collider : moving) collider->SetEnabled(false);
+    std::vector<Vec3> triangles = Physics::GatherStaticTriangles(Layers::Mask(Layers::kLevel));
+    for (Collider* collider : moving) collider->SetEnabled(true);
+    return triangles;
+}
 
 NavMesh::TriangleSource& LevelTriangleSource() {
     static NavMesh::TriangleSource source = GatherLevelTriangles;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/scene/Reflection.h"
+#include "missions/doors/Doorway.h"
 
 namespace game {
 
@@ -15,9 +16,15 @@ COMPONENT(CellDoor, Component) {
 
 void CellDoor::OnStart() { thisAnimation = object().GetComponentInChildren<Animation>(true); }
 
-void CellDoor::OpenDoor() { Play(kOpenClip); }
+void CellDoor::OpenDoor() {
+    Play(kOpenClip);
+    BarDoorway(object(), false);
+}
 
-void CellDoor::CloseDoor() { Play(kCloseClip); }
+void CellDoor::CloseDoor() {
+    Play(kCloseClip);
+    BarDoorway(object(), true);
+}
 
 void CellDoor::TurnPowerOn() { OpenDoor(); }
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
+#include "missions/doors/Doorway.h"
 
 namespace game {
 
@@ -30,11 +31,13 @@ void SectorDoor::OnStart() {
 
 void SectorDoor::OpenSectorDoor() {
     if (thisAnimation) thisAnimation->CrossFade(kOpenClip, 0);
+    BarDoorway(object(), false);
     if (doorCamera) ShowDoorCamera();
 }
 
 void SectorDoor::CloseDoorFast() {
     if (thisAnimation) thisAnimation->CrossFade(kCloseClip, 0);
+    BarDoorway(object(), true);
 }
 
 void SectorDoor::ShowDoorCamera() {

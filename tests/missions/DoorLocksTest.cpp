@@ -1,7 +1,9 @@
 // Sector doors with their camera show, cell doors opened by a shot lock,
-// the lock-unlock trigger and its revert, and lockers with nothing in reach.
+// the lock-unlock trigger and its revert, lockers with nothing in reach, and
+// the walkable way through the shipped doors as they open and shut.
 #include "engine/animation/Animation.h"
 #include "engine/graphics/Camera.h"
+#include "engine/navigation/NavMesh.h"
 #include "missions/chain/SendMessageAction.h"
 #include "missions/doors/CellDoor.h"
 #include "missions/doors/DoorLocker.h"
@@ -24,6 +26,41 @@ protected:
     CountingLink* Link(const std::string& name) { return At(name)->GetComponent<CountingLink>(); }
     bool Locked(const std::string& door) { return At(door)->GetComponent<GenericDoor>()->botsOnly; }
 };
+
+/// Whether the walkable mesh leads all the way through the doorway at z = 8.
+bool WayThrough() {
+    NavPath path;
+    return NavMesh::CalculatePath(Vec3(0, 0, 4), Vec3(0, 0, 12), NavMesh::kAllAreas, path) &&
+           path.status == NavPathStatus::Complete;
+}
+
+TEST_F(DoorLocksTest, TheShippedDoorsBarTheWayOnlyWhileShut) {
+    struct Case {
+        const char* prefab;
+        const char* open;
+        const char* shut;
+    };
+    for (const Case& door : {Case{"Prefabs/Doors/SectorDoor", "OpenSectorDoor", "CloseDoorFast"},
+                             Case{"Prefabs/Doors/CellDoor", "OpenDoor", "CloseDoor"}}) {
+        SCOPED_TRACE(door.prefab);
+        // A wall across the floor, its 1.2 m doorway filled by the door.
+        LoadPlayground(std::string(R"(
+- {name: WallWest, layer: Level, position: [-30.6, 1.5, 8], BoxCollider: {size: [60, 3, 0.4]}}
+- {name: WallEast, layer: Level, position: [30.6, 1.5, 8], BoxCollider: {size: [60, 3, 0.4]}}
+- name: Door
+  position: [0, 0, 8]
+  template: )") + door.prefab +
+                       "\n");
+        Seconds(1);
+        EXPECT_FALSE(WayThrough()) << "shut";
+        At("Door")->SendMessage(door.open, {}, true);
+        Frames(1, kFrame);
+        EXPECT_TRUE(WayThrough()) << "opened: a bot follows through";
+        At("Door")->SendMessage(door.shut, {}, true);
+        Seconds(3);  // the leaves slide back, then stand still long enough to carve
+        EXPECT_FALSE(WayThrough()) << "shut again";
+    }
+}
 
 TEST_F(DoorLocksTest, ASectorDoorShowsItsCameraForTheWholeSecondsOfItsClipThenHandsBack) {
     LoadPlayground(R"(

@@ -430,8 +430,10 @@ void Fight(const RouteLine& line, RouteContext& context) {
     }
     eng::Object* camera = CameraObject();
     eng::Object* member = ControlledMember();
-    if (camera && member && NearestInSight(camera->position(), member->position()))
-        context.Fail(line, fmt::format("an enemy in sight still stands after {:.0f} s", seconds));
+    eng::Object* standing = camera && member ? NearestInSight(camera->position(), member->position()) : nullptr;
+    if (standing)
+        context.Fail(line, fmt::format("an enemy in sight still stands after {:.0f} s: {} at {}", seconds,
+                                       standing->Path(), Where(standing->position())));
 }
 
 // ----------------------------------------------------------- use, restart
