@@ -3,7 +3,10 @@
 //     objective ARENAYARD    # what the terminal hands the next level scene
 //     face enemy             # turns the camera, by the route's look input,
 //                            # onto the nearest living enemy
-//     face /Stores/Crate     # ...or onto an object of the scene
+//     face /Stores/Crate     # ...or onto an object of the scene, from where
+//                            # the aimed camera will fire
+//     look at /Pen/ShotLock  # turns once onto an object as seen from the
+//                            # camera holder, not the aimed camera
 //     defend for 30          # faces and fires at the nearest enemy, reloading
 //                            # when the magazine runs dry, for that long
 //     take ammo              # walks over the nearest arena pickup on show and
@@ -129,6 +132,13 @@ bool FaceNearest(const RouteLine& line, RouteContext& context) {
     return FacePoint(enemy->position() + eng::Vec3(0, kChestHeight, 0), line, context);
 }
 
+void LookAt(const RouteLine& line, RouteContext& context) {
+    if (line.words.size() != 3 || line.words[1] != "at") return context.Fail(line, "look at PATH");
+    eng::Object* target = FindObject(line.words[2]);
+    if (!target) return context.Fail(line, "no object at '" + line.words[2] + "'");
+    FacePoint(target->position(), line, context);
+}
+
 void Face(const RouteLine& line, RouteContext& context) {
     // face enemy | face PATH (a part to aim at, such as a weak point)
     if (line.words.size() < 2) return context.Fail(line, "face enemy|PATH");
@@ -201,6 +211,7 @@ void TakeAmmo(const RouteLine& line, RouteContext& context) {
 KV_ROUTE_STEP(TakeAmmo, "take", TakeAmmo);
 KV_ROUTE_STEP(Objective, "objective", Objective);
 KV_ROUTE_STEP(Face, "face", Face);
+KV_ROUTE_STEP(LookAt, "look", LookAt);
 KV_ROUTE_STEP(Defend, "defend", Defend);
 
 }  // namespace playtest
