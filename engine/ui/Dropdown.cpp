@@ -28,6 +28,8 @@ COMPONENT(Dropdown, Selectable) {
     FIELD(itemFont);
     FIELD(listColor);
     FIELD(itemTextColor);
+    // Another control can set the shown option; the change is raised as a pick's.
+    MESSAGE(SetValue);
 }
 
 namespace {
