@@ -9,7 +9,8 @@ KORVATH_BUILD_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-bebas-neue fonts-play fonts-motoya-l-cedar
 )
-KORVATH_TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-format sox libsox-fmt-base)
+KORVATH_TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-format sox libsox-fmt-base desktop-file-utils
+    python3 python3-numpy)
 
 korvath_say() { printf '==> %s\n' "$*"; }
 
