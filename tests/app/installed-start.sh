@@ -43,3 +43,5 @@ grep -q "Played 30 frames of MainMenu" "$log" || fail "the main menu did not pla
 if grep -E "error:|AddressSanitizer|runtime error:" "$log" >/dev/null; then fail "the game logged errors"; fi
 [[ -f "$work/data/korvath/save.db" ]] || fail "no save in \$XDG_DATA_HOME/korvath"
 echo "installed start: the game ran from $prefix with its save in \$XDG_DATA_HOME/korvath"
+# The prefix holds a copy of all the content; a failed run keeps it to be looked at.
+rm -rf "$prefix"
