@@ -21,6 +21,36 @@ COMPONENT(Canvas, Component) {
     CREATE_ORDER(-1000);
 }
 
+namespace {
+
+// The enabled canvases on active objects, kept by their enabling steps: the
+// interface asks for them several times a frame, and a walk of the whole
+// scene costs more the more enemies stand in it.
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+/// Sibling indices from the scene's root down to the object: comparing two
+/// of these orders objects as a walk of the hierarchy meets them.
+std::vector<int> HierarchyPath(const Object& object) {
+    std::vector<int> path;
+    for (const Object* o = &object; o; o = o->parent()) path.push_back(o->GetSiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace
+
+void Canvas::OnEnable() {
+    auto& canvases = Enabled();
+    if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) canvases.push_back(this);
+}
+
+void Canvas::OnDisable() { std::erase(Enabled(), this); }
+
+Canvas::~Canvas() { std::erase(Enabled(), this); }
+
 void Canvas::OnCreate() {
     UiSystem::EnsureInstalled();
     RectTransform::Of(object());
@@ -55,11 +85,20 @@ Canvas* Canvas::rootCanvas() {
 int Canvas::EffectiveOrder() const { return sortingOrder; }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    struct Entry {
+        Canvas* canvas;
+        std::vector<int> path;
+    };
+    std::vector<Entry> entries;
+    for (Canvas* c : Enabled())
+        if (c->IsActiveAndEnabled() && c->isRootCanvas()) entries.push_back({c, HierarchyPath(c->object())});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.path < b.path;
+    });
     std::vector<Canvas*> canvases;
-    for (Canvas* c : World::Get().FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    canvases.reserve(entries.size());
+    for (auto& e : entries) canvases.push_back(e.canvas);
     return canvases;
 }
 

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -118,14 +119,20 @@ int RunBench(const BenchOptions& options) {
     std::vector<double> frameMs;
     frameMs.reserve(static_cast<size_t>(options.frames));
     long long triangles = 0, draws = 0;
+    constexpr int kParts = static_cast<int>(eng::Graphics::FramePart::Count);
+    std::array<double, kParts> partMs{};
+    eng::Graphics::SetFrameSplit(options.split);
     for (int i = 0; i < options.frames; ++i) {
         KeepEveryoneAlive();
         Clock::time_point start = Clock::now();
         driver.Frames(1);
         frameMs.push_back(Milliseconds(Clock::now() - start));
-        triangles += eng::Graphics::LastFrameStats().triangles;
-        draws += eng::Graphics::LastFrameStats().drawCalls;
+        const auto& stats = eng::Graphics::LastFrameStats();
+        triangles += stats.triangles;
+        draws += stats.drawCalls;
+        for (int p = 0; p < kParts; ++p) partMs[size_t(p)] += stats.partMs[p];
     }
+    eng::Graphics::SetFrameSplit(false);
     for (auto& e : driver.errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
     auto [members, enemies] = CountAlive();
     std::fprintf(stderr, "alive at the end: %d members, %d of %d gunmen\n", members, enemies, options.enemies);
@@ -138,6 +145,10 @@ int RunBench(const BenchOptions& options) {
         p99, 1000.0 / mean, loadMs, ResidentMegabytes());
     if (options.driver.render)
         json += fmt::format(R"(, "triangles":{}, "draws":{})", triangles / options.frames, draws / options.frames);
+    if (options.driver.render && options.split)
+        for (int p = 0; p < kParts; ++p)
+            json += fmt::format(R"(, "{}_ms":{:.3f})", eng::Graphics::FramePartName(eng::Graphics::FramePart(p)),
+                                partMs[size_t(p)] / options.frames);
     std::printf("%s}\n", json.c_str());
     return 0;
 }

@@ -25,7 +25,8 @@ struct MonkeyOptions {
 int RunMonkey(const MonkeyOptions& options);
 struct BenchOptions {
     int enemies = 20;
-    int frames = 600;  // measured, after the warm-up
+    int frames = 600;    // measured, after the warm-up
+    bool split = false;  // with --render: the time of each part of the frame
     DriverOptions driver;
 };
 int RunBench(const BenchOptions& options);

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     bench->add_option("--frames", benchOptions.frames, "frames measured after the warm-up")
         ->check(CLI::Range(1, 100000));
     bench->add_flag("--render", benchOptions.driver.render, "draw in a real window as well");
+    bench->add_flag("--split", benchOptions.split,
+                    "with --render, wait for the renderer after each part of the frame and print their times");
 
     CLI11_PARSE(app, argc, argv);
 
