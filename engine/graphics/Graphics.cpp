@@ -315,11 +315,38 @@ void render::MarkPart(Graphics::FramePart part) {
 
 }  // namespace eng
 
+namespace eng {
+namespace {
+
+// Without a renderer the screen-space batches are never drawn, and so never
+// dropped by the draw either: they go at the frame's end instead, or they
+// pile up frame after frame.
+int gHeadlessClearHook = 0;
+
+void StartHeadless() {
+    if (!gHeadlessClearHook) gHeadlessClearHook = World::Get().AddHook(Phase::FrameEnd, [] { Draw2D::Clear(); });
+}
+
+void StopHeadless() {
+    if (gHeadlessClearHook) World::Get().RemoveHook(gHeadlessClearHook);
+    gHeadlessClearHook = 0;
+    Draw2D::Clear();
+}
+
+}  // namespace
+}  // namespace eng
+
 // Without a window (the simulation-only driver) there is nothing to draw
 // into; with one, a device without OpenGL ES 3.0 ends the game with the reason.
 KV_SERVICE(
     Graphics, eng::kGraphicsServiceOrder,
     [](const eng::Services::Context& context) {
-        if (!context.headless && !eng::Graphics::Init()) eng::Platform::Quit();
+        if (context.headless)
+            eng::StartHeadless();
+        else if (!eng::Graphics::Init())
+            eng::Platform::Quit();
     },
-    [] { eng::Graphics::Shutdown(); });
+    [] {
+        eng::StopHeadless();
+        eng::Graphics::Shutdown();
+    });

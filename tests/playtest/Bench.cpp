@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
+#include "tests/playtest/BenchFigures.h"
 #include "tests/playtest/Commands.h"
 
 #include <fmt/format.h>
@@ -22,8 +23,6 @@
 namespace playtest {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr float kUnreachableHealth = 1e9f;
 constexpr float kNavSearchRadius = 2;  // metres from a planned spot to the walkable mesh
 constexpr int kWarmUpFrames = 60;
@@ -34,13 +33,12 @@ struct Area {
 };
 constexpr Area kAreas[] = {{{-7, 0, 4}, {7, 0, 12}}, {{-8, 0, 23}, {8, 0, 34}}};
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double ResidentMegabytes() {
+/// A "VmRSS:" or "VmHWM:" line of /proc/self/status, in MiB.
+double StatusMegabytes(const std::string& key) {
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word)
-        if (word == "VmRSS:") {
+        if (word == key) {
             double kb = 0;
             status >> kb;
             return kb / 1024.0;
@@ -77,15 +75,6 @@ bool SpawnFight(int enemies) {
     return true;
 }
 
-/// Runs each frame: the fight's spawned bodies get their fields once they exist.
-void KeepEveryoneAlive() {
-    for (auto& root : eng::World::Get().roots()) {
-        if (auto* member = root->GetComponentInChildren<game::PlayerDamageReciever>(true)) member->damageMultiplyer = 0;
-        if (auto* enemy = root->GetComponentInChildren<game::MainDamageReciever>(true))
-            enemy->health = kUnreachableHealth;
-    }
-}
-
 /// Living members and gunmen, so a run shows the fight stayed whole.
 std::pair<int, int> CountAlive() {
     int members = 0, enemies = 0;
@@ -100,7 +89,20 @@ std::pair<int, int> CountAlive() {
 
 }  // namespace
 
+double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
+double PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
+
+void KeepEveryoneAlive(bool enemiesToo) {
+    for (auto& root : eng::World::Get().roots()) {
+        if (auto* member = root->GetComponentInChildren<game::PlayerDamageReciever>(true)) member->damageMultiplyer = 0;
+        if (!enemiesToo) continue;
+        if (auto* enemy = root->GetComponentInChildren<game::MainDamageReciever>(true))
+            enemy->health = kUnreachableHealth;
+    }
+}
+
 int RunBench(const BenchOptions& options) {
+    if (options.loads > 0 || options.waves > 0) return RunLoadBench(options);
     DriverOptions driverOptions = options.driver;
     driverOptions.firstScene = "Range";
     Clock::time_point loadStart = Clock::now();
@@ -141,8 +143,8 @@ int RunBench(const BenchOptions& options) {
     double mean = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / static_cast<double>(frameMs.size());
     double p99 = sorted[std::min(sorted.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(sorted.size())))];
     std::string json = fmt::format(
-        R"({{"frame_ms_mean":{:.3f}, "frame_ms_p99":{:.3f}, "fps":{:.1f}, "load_ms":{:.1f}, "rss_mb":{:.1f})", mean,
-        p99, 1000.0 / mean, loadMs, ResidentMegabytes());
+        R"({{"frame_ms_mean":{:.3f}, "frame_ms_p99":{:.3f}, "fps":{:.1f}, "load_ms":{:.1f}, "rss_mb":{:.1f}, "peak_rss_mb":{:.1f})",
+        mean, p99, 1000.0 / mean, loadMs, ResidentMegabytes(), PeakResidentMegabytes());
     if (options.driver.render)
         json += fmt::format(R"(, "triangles":{}, "draws":{})", triangles / options.frames, draws / options.frames);
     if (options.driver.render && options.split)

@@ -46,6 +46,13 @@ int main(int argc, char** argv) {
     bench->add_flag("--split", benchOptions.split,
                     "with --render, wait for the renderer after each part of the frame and print their times");
 
+    bench
+        ->add_option("--loads", benchOptions.loads,
+                     "instead of the fight: launch to the main menu, then this many scene loads through the build list")
+        ->check(CLI::Range(1, 10000));
+    bench->add_option("--waves", benchOptions.waves, "instead of the fight: this many arena waves in the Yard")
+        ->check(CLI::Range(1, 1000));
+
     CLI11_PARSE(app, argc, argv);
 
     if (components->parsed()) return playtest::ListComponents();
