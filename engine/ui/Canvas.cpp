@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
+#include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -23,33 +24,18 @@ COMPONENT(Canvas, Component) {
 
 namespace {
 
-// The enabled canvases on active objects, kept by their enabling steps: the
-// interface asks for them several times a frame, and a walk of the whole
-// scene costs more the more enemies stand in it.
-std::vector<Canvas*>& Enabled() {
-    static std::vector<Canvas*> canvases;
+// The interface asks for the canvases several times a frame, and a walk of
+// the whole scene costs more the more enemies stand in it.
+EnabledList<Canvas>& Enabled() {
+    static EnabledList<Canvas> canvases;
     return canvases;
-}
-
-/// Sibling indices from the scene's root down to the object: comparing two
-/// of these orders objects as a walk of the hierarchy meets them.
-std::vector<int> HierarchyPath(const Object& object) {
-    std::vector<int> path;
-    for (const Object* o = &object; o; o = o->parent()) path.push_back(o->GetSiblingIndex());
-    std::reverse(path.begin(), path.end());
-    return path;
 }
 
 }  // namespace
 
-void Canvas::OnEnable() {
-    auto& canvases = Enabled();
-    if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) canvases.push_back(this);
-}
-
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
-
-Canvas::~Canvas() { std::erase(Enabled(), this); }
+void Canvas::OnEnable() { Enabled().Add(this); }
+void Canvas::OnDisable() { Enabled().Remove(this); }
+Canvas::~Canvas() { Enabled().Remove(this); }
 
 void Canvas::OnCreate() {
     UiSystem::EnsureInstalled();
@@ -90,7 +76,7 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
         std::vector<int> path;
     };
     std::vector<Entry> entries;
-    for (Canvas* c : Enabled())
+    for (Canvas* c : Enabled().items())
         if (c->IsActiveAndEnabled() && c->isRootCanvas()) entries.push_back({c, HierarchyPath(c->object())});
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
