@@ -4,6 +4,8 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
 
+#include <vector>
+
 namespace playtest {
 
 std::optional<FieldPath> ParseFieldPath(const std::string& text) {
@@ -90,6 +92,47 @@ bool WriteField(const FieldPath& path, const std::string& value, std::string& pr
     return true;
 }
 
+namespace {
+
+std::optional<bool> Order(double a, const std::string& op, double b) {
+    if (op == "<") return a < b;
+    if (op == ">") return a > b;
+    if (op == "<=") return a <= b;
+    if (op == ">=") return a >= b;
+    return std::nullopt;
+}
+
+// The cells of a ":"-joined list of numbers, such as a stored wallet.
+std::optional<std::vector<double>> NumberCells(const std::string& text) {
+    std::vector<double> cells;
+    size_t start = 0;
+    while (true) {
+        size_t colon = text.find(':', start);
+        double value = 0;
+        if (!eng::text::ParseDouble(text.substr(start, colon - start), value)) return std::nullopt;
+        cells.push_back(value);
+        if (colon == std::string::npos) return cells;
+        start = colon + 1;
+    }
+}
+
+// Lists of the same length are ordered cell by cell: "1390:4:0 >= 1300:4:0"
+// holds when every cell does, so a wallet can be checked for what it must
+// at least hold.
+std::optional<bool> OrderCells(const std::string& actual, const std::string& op, const std::string& expected) {
+    auto a = NumberCells(actual);
+    auto b = NumberCells(expected);
+    if (!a || !b || a->size() != b->size() || a->size() < 2) return std::nullopt;
+    for (size_t i = 0; i < a->size(); ++i) {
+        auto holds = Order((*a)[i], op, (*b)[i]);
+        if (!holds) return std::nullopt;
+        if (!*holds) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Compare(const std::string& actual, const std::string& op, const std::string& expected, bool& known) {
     known = true;
     double a = 0, b = 0;
@@ -97,16 +140,9 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
     if (op == "==") return numbers ? a == b : actual == expected;
     if (op == "!=") return numbers ? a != b : actual != expected;
     if (op == "contains") return actual.find(expected) != std::string::npos;
-    if (!numbers) {
-        known = false;
-        return false;
-    }
-    if (op == "<") return a < b;
-    if (op == ">") return a > b;
-    if (op == "<=") return a <= b;
-    if (op == ">=") return a >= b;
-    known = false;
-    return false;
+    auto holds = numbers ? Order(a, op, b) : OrderCells(actual, op, expected);
+    known = holds.has_value();
+    return holds.value_or(false);
 }
 
 std::optional<bool> Holds(const std::string& field, const std::string& op, const std::string& expected,
