@@ -1,5 +1,6 @@
 #include "tests/playtest/MonkeyHands.h"
 
+#include "engine/input/ControllerLayout.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 
@@ -15,8 +16,12 @@ constexpr int kPadButtons = 15;
 constexpr int kPadAxes = 6;
 constexpr float kEventChance = 0.35f;    // per frame, for each device
 constexpr float kReleaseChance = 0.15f;  // per frame, for each held key or button
-constexpr float kEscapeChance = 0.004f;  // per frame; menus open now and then, not every second
-constexpr float kMaxMouseStep = 80;      // pixels per move
+// Menus open now and then, not every few seconds: a monkey that lives in the
+// pause menu quits every level before anyone in it can die.
+constexpr float kEscapeChance = 0.001f;       // per frame
+constexpr float kClickChance = 0.1f;          // of a mouse event
+constexpr float kPadMenuButtonChance = 0.1f;  // of a press that picks start or back
+constexpr float kMaxMouseStep = 80;           // pixels per move
 constexpr size_t kMaxFingers = 3;
 
 // The keys the game reads, plus a few it does not, so stray keys are tried too.
@@ -92,7 +97,7 @@ void MonkeyHands::Mouse(float width, float height) {
     eng::Vec2 delta{Uniform(-kMaxMouseStep, kMaxMouseStep), Uniform(-kMaxMouseStep, kMaxMouseStep)};
     pointer_ = glm::clamp(pointer_ + delta, eng::Vec2(0), eng::Vec2(width, height));
     Push(InputEvent::MouseMove(pointer_, delta));
-    if (Chance(0.3f)) {  // a click anywhere: menus included
+    if (Chance(kClickChance)) {  // a click anywhere: menus included
         pointer_ = mouse_;
         Push(InputEvent::MouseMove(pointer_, {0, 0}));
         Push(InputEvent::MouseButton(0, true));
@@ -108,6 +113,8 @@ void MonkeyHands::Pad() {
         return;
     }
     int button = Pick(kPadButtons);
+    bool menuButton = button == eng::controller::kButtonStart || button == eng::controller::kButtonBack;
+    if (menuButton && !Chance(kPadMenuButtonChance)) return;
     if (buttons_.insert(button).second) Push(InputEvent::ControllerButton(kMonkeyController, button, true));
 }
 
