@@ -93,7 +93,7 @@ float Walked(Driver& driver, Watchdog& watchdog, float seconds) {
 void CheckResize(Driver& driver, Watchdog& watchdog, Verdicts& verdicts, const std::string& shots) {
     glm::ivec2 before = eng::Platform::DrawableSize();
     eng::Screen::SetResolution(before.x / 2, before.y / 2, true);
-    Play(driver, watchdog, 0.1f);
+    Play(driver, watchdog, 1);
     auto* pad = eng::World::Get().FindObjectOfType<game::VantarGamepad>();
     eng::Rect stickBefore = pad ? pad->walkAreaRect : eng::Rect{};
     if (!shots.empty()) eng::ScreenCapture::Ask(shots + "/window-wide.png");
