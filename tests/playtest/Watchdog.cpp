@@ -18,6 +18,8 @@ constexpr size_t kCrashLineSize = 512;
 char crashLine[kCrashLineSize] = {};
 std::atomic<size_t> crashLineLength{0};
 
+// The sanitizers report a crash with its stack; a handler here would hide it.
+#if !defined(__SANITIZE_ADDRESS__)
 void OnCrash(int signal) {
     size_t length = crashLineLength.load();
     if (length > 0) {
@@ -31,11 +33,11 @@ void OnCrash(int signal) {
 }
 
 void CatchCrashes() {
-    // The sanitizers report a crash with its stack; a handler here would hide it.
-#if !defined(__SANITIZE_ADDRESS__)
     for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, OnCrash);
-#endif
 }
+#else
+void CatchCrashes() {}
+#endif
 
 void SetCrashLine(const std::string& text) {
     crashLineLength = 0;
