@@ -187,17 +187,21 @@ void CheckCloseDuringFilm(Driver& driver, Watchdog& watchdog, Verdicts& verdicts
     eng::World::Get().LoadScene("Intro");
     watchdog.Beat("the opening film");
     std::thread closer([] {
+        // A slow machine takes a while to load the scene before the film.
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(2 * kFilmSeconds);
+        while (!eng::Video::IsPlaying() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::duration<double>(kFilmCloseSeconds));
         Synthetic::CloseWindow();
     });
     eng::Video::TakeElapsedRealTime();
     auto start = std::chrono::steady_clock::now();
     auto waited = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    while (!eng::Platform::QuitRequested() && waited() < 2 * kFilmSeconds) driver.Frames(1);
+    while (!eng::Platform::QuitRequested() && waited() < 4 * kFilmSeconds) driver.Frames(1);
     closer.join();
     double inFilm = eng::Video::TakeElapsedRealTime();
     verdicts.Check(
-        eng::Platform::QuitRequested() && inFilm > kFilmCloseSeconds / 2 && inFilm < kFilmSeconds,
+        eng::Platform::QuitRequested() && inFilm >= kFilmCloseSeconds && inFilm < kFilmSeconds,
         fmt::format("closed {:.1f} s into the film, it stops after {:.1f} s of it", kFilmCloseSeconds, inFilm));
     // As the program's own loop ends: Run returns at once, then the game stops.
     watchdog.Beat("the frame loop after closing");
