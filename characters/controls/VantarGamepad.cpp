@@ -93,9 +93,20 @@ void VantarGamepad::OnStart() {
     if (thisDPI == 0) thisDPI = kFallbackDpi;
     fullSpeedInPixels = cmToFullSpeed * (thisDPI / kCentimetresPerInch);
     oneDegreeInPixels = ScreenWidth() / kDegreesPerTurn;
+    laidOutFor_ = Screen::size();
+}
+
+void VantarGamepad::FollowScreenSize() {
+    if (Screen::size() == laidOutFor_) return;
+    laidOutFor_ = Screen::size();
+    LoadAimButtonOffset();
+    LoadButtonRects();
+    weaponChangeSensivity = static_cast<float>(Screen::width() / kSwipeWidthDivisor);
+    oneDegreeInPixels = ScreenWidth() / kDegreesPerTurn;
 }
 
 void VantarGamepad::OnFrame() {
+    FollowScreenSize();
     if (mainGui->pauseStatus) {
         // Behind the hub terminal a member would otherwise run on with the last stick value.
         motionInput->movementVector = Vec3{0};

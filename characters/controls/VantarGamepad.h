@@ -142,6 +142,8 @@ protected:
     void OnFrame() override;
 
 private:
+    /// The touch rectangles and the speeds scaled by the screen follow a window that changed size.
+    void FollowScreenSize();
     void TouchBegan(const Touch& touch);
     void TouchMoved(const Touch& touch);
     void TouchEnded(const Touch& touch);
@@ -156,6 +158,8 @@ private:
     void ShootHeld();
     /// The weapon aim of the gamepad and the mouse, one frame of it.
     void AimGunThisFrame();
+
+    glm::ivec2 laidOutFor_{0};  // the screen size the rectangles were taken at
 };
 
 }  // namespace game

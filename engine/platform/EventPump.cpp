@@ -154,6 +154,9 @@ void PumpEvents() {
             screen = ScreenMapping::Current();
         }
     }
+    // The game's screen follows the window at once, so the picture, the
+    // interface and the touch controls all take the new size.
+    if (state.resized) Screen::FollowWindow();
     ApplyCursor(Input::Cursor());  // focus may have changed
 }
 

@@ -9,6 +9,7 @@ struct State {
     glm::ivec2 reported{1280, 720};
     glm::ivec2 resolution{0};
     glm::ivec2 headless{1280, 720};
+    glm::ivec2 window{0};  // the drawable size when the screen was last taken
     bool fullScreen = true;
 };
 
@@ -40,7 +41,21 @@ void SetResolution(int w, int h, bool fullScreen) {
 bool HasResolution() { return state().resolution.x > 0; }
 bool fullScreen() { return state().fullScreen; }
 
-void Refresh() { state().reported = HasResolution() ? state().resolution : Drawable(); }
+void Refresh() {
+    state().window = Drawable();
+    state().reported = HasResolution() ? state().resolution : state().window;
+}
+
+void FollowWindow() {
+    glm::ivec2 now = Drawable();
+    glm::ivec2 before = state().window;
+    if (HasResolution() && before.x > 0 && before.y > 0) {
+        // The render scale stays and the shape becomes the window's, so nothing is stretched.
+        glm::vec2 scaled = glm::vec2(state().resolution) * glm::vec2(now) / glm::vec2(before);
+        state().resolution = glm::max(glm::ivec2(glm::round(scaled)), glm::ivec2(1));
+    }
+    Refresh();
+}
 
 void SetHeadlessSize(int w, int h) {
     if (w <= 0 || h <= 0) return;

@@ -1,8 +1,8 @@
 #pragma once
 // The screen size the game sees. It follows a set resolution (on a desktop
 // that is the internal render size, not the display mode) and otherwise the
-// window's drawable size as it was when the scene started, so it stays fixed
-// within a scene. Pointer positions are mapped into it.
+// window's drawable size, taken when a scene starts and again whenever the
+// window changes size. Pointer positions are mapped into it.
 #include <glm/vec2.hpp>
 
 namespace eng::Screen {
@@ -17,8 +17,11 @@ void SetResolution(int width, int height, bool fullScreen);
 bool HasResolution();
 bool fullScreen();
 
-/// Takes the drawable size again (at a scene's start, and at start-up).
+/// Takes the drawable size again (at start-up and a scene's start).
 void Refresh();
+/// The window changed size: the screen takes the new size, and a set
+/// resolution keeps its share of the window in each direction.
+void FollowWindow();
 /// The size used without a window (the simulation-only test driver).
 void SetHeadlessSize(int width, int height);
 /// Window pixels (bottom-left origin) to reported screen pixels.

@@ -71,7 +71,11 @@ void InstallHooks(World& world) {
     if (installed) return;
     installed = true;
     world.AddHook(Phase::Input, [] {
+        bool hadFocus = Platform::HasFocus();
         if (Platform::IsHeadless() == false) Platform::PumpEvents();
+        // A window put aside may be closed from outside or its machine turned
+        // off: what was played so far is written now.
+        if (hadFocus && !Platform::HasFocus()) Settings::Flush();
         Input::BeginFrame(Time::unscaledDelta);
     });
     world.AddHook(Phase::FrameEnd, [] { Settings::OnFrameEnd(Time::unscaledDelta); });

@@ -7,6 +7,7 @@
 #include "engine/video/Letterbox.h"
 #include "engine/video/VideoPlayback.h"
 
+#include <atomic>
 #include <optional>
 
 namespace eng::Video {
@@ -17,6 +18,11 @@ constexpr std::string_view kVideoFolder = "Videos/";
 double& ElapsedRealTime() {
     static double seconds = 0;
     return seconds;
+}
+
+std::atomic<bool>& Playing() {
+    static std::atomic<bool> playing{false};
+    return playing;
 }
 
 Presenter& CurrentPresenter() {
@@ -56,7 +62,9 @@ bool PlayFound(const std::filesystem::path& file, std::string_view path) {
     }
     WindowScreen screen;
     Audio::PauseGameSound(true);
+    Playing() = true;
     PlaybackResult result = PlayDecodedVideo(decoder, screen, PlaybackClock::Steady());
+    Playing() = false;
     Audio::PauseGameSound(false);
     Log::Info("Video '{}': {} of {} pictures shown{}", path, result.picturesShown, result.picturesDecoded,
               result.closed ? ", window closed" : "");
@@ -84,6 +92,8 @@ double TakeElapsedRealTime() {
     ElapsedRealTime() = 0;
     return seconds;
 }
+
+bool IsPlaying() { return Playing(); }
 
 void SetPresenter(Presenter presenter) { CurrentPresenter() = std::move(presenter); }
 

@@ -24,6 +24,8 @@ bool PlayFullScreen(std::string_view path);
 
 /// Real seconds spent inside PlayFullScreen since the last call.
 double TakeElapsedRealTime();
+/// A video is showing now; safe to ask from any thread.
+bool IsPlaying();
 
 /// Draws a picture into the letterbox (pixels from the bottom left) on a black
 /// screen and presents it. The renderer installs it; until then the window is

@@ -143,4 +143,22 @@ TEST_F(TouchControls, MenuButtonTapOpensThePauseMenu) {
     EXPECT_TRUE(gui->pauseStatus);
 }
 
+TEST_F(TouchControls, ControlsFollowAWindowThatChangesSize) {
+    Screen::SetHeadlessSize(1280, 800);
+    UiScreen::SetSize({1280, 800});
+    LoadLevel();
+    Rect wideStick = pad->walkAreaRect;
+    Screen::SetHeadlessSize(1920, 1080);
+    UiScreen::SetSize({1920, 1080});
+    Frame();
+    Rect followed = pad->walkAreaRect;
+    EXPECT_NE(followed.width, wideStick.width);
+    pad->LoadButtonRects();
+    EXPECT_EQ(followed.width, pad->walkAreaRect.width) << "laid out as a fresh look at the screen would";
+    EXPECT_EQ(followed.height, pad->walkAreaRect.height);
+    EXPECT_EQ(pad->weaponChangeSensivity, 19) << "a swipe is a hundredth of the new width";
+    EXPECT_FLOAT_EQ(pad->oneDegreeInPixels, 1920.0f / 360);
+    Screen::SetHeadlessSize(1280, 720);
+}
+
 }  // namespace

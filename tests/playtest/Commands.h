@@ -21,6 +21,9 @@ struct MonkeyOptions {
     std::string objective;  // the shelter's chosen objective, set before the scene loads
     float seconds = 20;     // game seconds
     DriverOptions driver;
+    double watchdogSeconds = 120;  // real seconds a frame or a load may take
+    int stallAtFrame = -1;         // holds this frame forever: the watchdog's own check
+    int poisonAtFrame = -1;        // the team's pose made NaN after this frame: the pose check's own
 };
 int RunMonkey(const MonkeyOptions& options);
 struct BenchOptions {
@@ -33,5 +36,11 @@ struct BenchOptions {
 };
 int RunBench(const BenchOptions& options);
 int RunLoadBench(const BenchOptions& options);
+struct WindowOptions {
+    DriverOptions driver;
+    std::string shotsDir;          // pictures before and after the resize, when set
+    double watchdogSeconds = 120;  // real seconds a frame may take
+};
+int RunWindowChecks(const WindowOptions& options);
 
 }  // namespace playtest

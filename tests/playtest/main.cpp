@@ -36,6 +36,11 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::PositiveNumber);
     monkey->add_option("--resources", monkeyOptions.driver.resources, "resource folder")->check(CLI::ExistingDirectory);
+    monkey->add_option("--watchdog", monkeyOptions.watchdogSeconds, "real seconds a frame or a load may take")
+        ->check(CLI::PositiveNumber);
+    monkey->add_option("--stall-at", monkeyOptions.stallAtFrame, "hold this frame forever (checks the watchdog)");
+    monkey->add_option("--poison-at", monkeyOptions.poisonAtFrame,
+                       "make the team's pose NaN after this frame (checks the pose check)");
 
     auto* bench = app.add_subcommand("bench", "time the frames of a steady fight on the Range; prints JSON");
     playtest::BenchOptions benchOptions;
@@ -53,12 +58,18 @@ int main(int argc, char** argv) {
     bench->add_option("--waves", benchOptions.waves, "instead of the fight: this many arena waves in the Yard")
         ->check(CLI::Range(1, 1000));
 
+    auto* window = app.add_subcommand("window", "resize, focus, controller and close events in a real window");
+    playtest::WindowOptions windowOptions;
+    window->add_option("--shots", windowOptions.shotsDir, "folder for pictures before and after the resize");
+    window->add_option("--resources", windowOptions.driver.resources, "resource folder")->check(CLI::ExistingDirectory);
+
     CLI11_PARSE(app, argc, argv);
 
     if (components->parsed()) return playtest::ListComponents();
     if (check->parsed()) return playtest::CheckContent(checkResources, unused);
     if (monkey->parsed()) return playtest::RunMonkey(monkeyOptions);
     if (bench->parsed()) return playtest::RunBench(benchOptions);
+    if (window->parsed()) return playtest::RunWindowChecks(windowOptions);
     if (route->parsed()) {
         routeOptions.input = input == "gamepad" ? playtest::InputKind::Gamepad
                              : input == "touch" ? playtest::InputKind::Touch
