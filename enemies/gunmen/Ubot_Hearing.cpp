@@ -7,9 +7,16 @@
 #include "engine/animation/Animation.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
 
 namespace game {
+
+namespace {
+// The startle's line of sight is always tested against level geometry,
+// whatever the brain's own `level` mask holds.
+constexpr uint32_t kSightLineMask = Layers::Mask(Layers::kLevel);
+}  // namespace
 
 void Ubot::HearSound(SoundParemeters params) {
     Object* source = params.source.Get();
@@ -47,7 +54,7 @@ void Ubot::Confusion() {
     // The noise's maker may be gone by now, an exploded grenade for one.
     if (TargetGone()) return;
     Vec3 up(0, kSightLineHeight, 0);
-    if (Physics::Linecast(object().position() + up, targetObject->position() + up, static_cast<uint32_t>(level)))
+    if (Physics::Linecast(object().position() + up, targetObject->position() + up, kSightLineMask))
         RunOnSound();
     else
         TurnToTarget(targetObject);

@@ -59,6 +59,7 @@ TEST_F(Behaviour, ACalmGunmanStartlesThenTurnsToASeenNoiseAndIgnoresItsRepeat) {
 
 TEST_F(Behaviour, ANoiseBehindAWallIsRunTo) {
     Ubot* bot = Spawn({0, 0, 0}, "Level0", 90);
+    bot->level = 0;                             // the template's own mask plays no part in this line of sight
     Object* noise = Thing("Noise", {4, 0, 0});  // behind the low wall at x = 2
     Noise(*bot, noise);
     ASSERT_TRUE(RunUntilAction(*bot, "RunningToSoundSource", 200));
