@@ -308,6 +308,13 @@ void WeaponController::AimWeapon() {
     Fire();
 }
 
+// A crate or a lock is solid level geometry with its hit volume inside or on
+// it: the line to the volume's centre meets the thing's own body first, which
+// hides nothing.
+bool WeaponController::IsOwnBody(const Object& blocker, const Object& target) {
+    return &blocker == &target || target.IsChildOf(&blocker);
+}
+
 void WeaponController::TriggerModeTest() {
     Object* holder = MotorMotionInput::cameraHolder.get().Get();
     if (!holder) return;
@@ -325,7 +332,8 @@ void WeaponController::TriggerModeTest() {
             continue;
         }
         RaycastHit wall;
-        if (Physics::Linecast(from, hit.collider->bounds().Center(), wall, kLevelMask)) {
+        if (Physics::Linecast(from, hit.collider->bounds().Center(), wall, kLevelMask) &&
+            !IsOwnBody(wall.collider->object(), target)) {
             Log::Info("target behind {}", wall.collider->object().name);
             continue;
         }

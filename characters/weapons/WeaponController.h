@@ -156,6 +156,8 @@ private:
     void AddToPool(int& pool, int number, const char* word);
     void LogPickUp(const std::string& text);
     void TriggerModeTest();
+    /// Whether a blocker on the line to a target is the target's own solid body.
+    static bool IsOwnBody(const Object& blocker, const Object& target);
     /// The push a throw gives the grenade; none for a bot without a target.
     std::optional<Vec3> ThrowImpulse() const;
     void SetCrossColour(Color colour);

@@ -91,6 +91,34 @@ TEST_F(SquadFaultsTest, InTriggerModeTheHeldAimFiresAtAGunmanByMouseAndPadAlike)
     }
 }
 
+TEST_F(SquadFaultsTest, InTriggerModeTheHeldAimBreaksACrateWhoseOwnBodyStandsBeforeItsHitVolume) {
+    // The crate's solid box sits inside its hit volume, at the cross's height;
+    // a wall in front of a second crate still hides that one.
+    ASSERT_TRUE(LoadSquad(R"(
+- name: Crate
+  template: Prefabs/Pickups/AmmoCrate
+  position: [0.6, 1.1, 5]
+- name: Hidden
+  template: Prefabs/Pickups/AmmoCrate
+  position: [-3, 1.1, 5]
+- name: Wall
+  layer: Level
+  position: [-3, 1.5, 3.5]
+  BoxCollider: {size: [1.5, 3, 0.3]}
+)"));
+    FaceAGunman()->SetActive(false);
+    ProtoWeapon* gun = Of<WeaponController>(0)->currentWeaponScript.Get();
+    HoldAim(false, 2.5f);
+    EXPECT_LT(gun->bulletsInMag, gun->magazineSize);
+    EXPECT_TRUE(world().Find("Crate/Inside")->activeInHierarchy()) << "the crate broke open";
+    Seconds(2.5f);  // the reload
+    Member(0)->SetRotation(math::LookRotation(Vec3(-3.6f, 0, 5)));
+    Seconds(0.5f);
+    int full = gun->bulletsInMag;
+    HoldAim(false, 1);
+    EXPECT_EQ(gun->bulletsInMag, full) << "no automatic shot at a crate behind a wall";
+}
+
 TEST_F(SquadFaultsTest, WithTheCloseCameraTheHeldAimIsOnlyAnAim) {
     ASSERT_TRUE(LoadSquad());
     FaceAGunman();

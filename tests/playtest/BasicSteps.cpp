@@ -10,6 +10,8 @@
 #include "tests/playtest/Inspect.h"
 #include "tests/playtest/Route.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 namespace playtest {
@@ -254,9 +256,14 @@ void Shot(const RouteLine& line, RouteContext& context) {
     context.driver.Frames(1);
 }
 
+// A word naming an object ("/Member1") is followed by where that object stands.
 void Note(const RouteLine& line, RouteContext&) {
     std::string text;
-    for (size_t i = 1; i < line.words.size(); ++i) text += (i > 1 ? " " : "") + line.words[i];
+    for (size_t i = 1; i < line.words.size(); ++i) {
+        text += (i > 1 ? " " : "") + line.words[i];
+        if (eng::Object* o = line.words[i][0] == '/' ? FindObject(line.words[i]) : nullptr)
+            text += fmt::format("@({:.2f} {:.2f} {:.2f})", o->position().x, o->position().y, o->position().z);
+    }
     std::printf("%s: %s\n", line.Where().c_str(), text.c_str());
 }
 

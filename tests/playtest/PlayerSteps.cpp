@@ -6,6 +6,8 @@
 //     turn right 90           # right, left, up or down, in degrees of the camera
 //     aim for 0.5             # the gun raised, then lowered
 //     fire for 0.4            # raised and fired (a touch on the aim button does both)
+//     stab                    # the fire control without aiming: the knife on whoever
+//                             # (or whatever) is in reach; a tap on the aim button
 //     reload
 //     next weapon
 //     pause                   # the menu control: opens the pause menu, or closes it
@@ -225,6 +227,26 @@ void AimOrFire(const RouteLine& line, RouteContext& context, bool fire) {
     context.driver.Frames(1);
 }
 
+void Stab(const RouteLine& line, RouteContext& context) {
+    switch (context.input) {
+        case InputKind::Keyboard:
+            Push(InputEvent::MouseButton(kMouseFire, true));
+            context.driver.Frames(1);
+            Push(InputEvent::MouseButton(kMouseFire, false));
+            break;
+        case InputKind::Gamepad:
+            EnsurePad(context);
+            PadAxis(pad::kAxisRightTrigger, 1);
+            context.driver.Frames(2);
+            PadAxis(pad::kAxisRightTrigger, 0);
+            break;
+        case InputKind::Touch:
+            if (auto button = ControlRect(kAimButton, line, context)) Touch(Point(*button, 0.5f, 0.5f), 0.1f, context);
+            return;
+    }
+    context.driver.Frames(1);
+}
+
 void Aim(const RouteLine& line, RouteContext& context) { AimOrFire(line, context, false); }
 void Fire(const RouteLine& line, RouteContext& context) { AimOrFire(line, context, true); }
 
@@ -343,6 +365,7 @@ KV_ROUTE_STEP(Move, "move", Move);
 KV_ROUTE_STEP(Turn, "turn", Turn);
 KV_ROUTE_STEP(Aim, "aim", Aim);
 KV_ROUTE_STEP(Fire, "fire", Fire);
+KV_ROUTE_STEP(Stab, "stab", Stab);
 KV_ROUTE_STEP(Reload, "reload", Reload);
 KV_ROUTE_STEP(NextWeapon, "next", NextWeapon);
 KV_ROUTE_STEP(Pause, "pause", Pause);
