@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -12,7 +15,10 @@ namespace fs = std::filesystem;
 class ResourceFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        prefix = fs::path(::testing::TempDir()) / "korvath-prefix";
+        // Each test and process gets its own prefix: ctest runs the cases side by side.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        prefix = fs::path(::testing::TempDir()) /
+                 ("korvath-prefix-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
         fs::remove_all(prefix);
         fs::create_directories(prefix / "bin");
         fs::create_directories(installed());
