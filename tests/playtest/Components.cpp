@@ -1,8 +1,11 @@
 // `components`: every registered component class, run with nothing set. Each
 // one is put on a bare object in an empty world, stepped through whole
 // frames, touched by a trigger, sent every message it answers with no value
-// and with values of the wrong kind, and destroyed; a second pass destroys
-// it from inside a frame, first the component alone and then its object.
+// and with values of the wrong kind, and destroyed; a second pass sends the
+// messages before the start step and destroys it from inside a frame, first
+// the component alone and then its object.
+// The drawn steps run as well, except the image effects, which need a
+// camera's images and so a drawn run.
 // Errors may be logged (a bare component has plenty to complain about), but
 // nothing may crash, and a message refused for its value must say so.
 #include "engine/core/Log.h"
@@ -62,6 +65,9 @@ private:
         eng::Ref<eng::Object> held = Place(info);
         driver_.Frames(kSettleFrames);
         if ((info.steps & eng::kStepTrigger) && held) Touch(held.Get());
+        // A camera's pre-render step runs only in a drawn frame; here it is called as the renderer would.
+        if (eng::Component* c = (info.steps & eng::kStepPreRender) ? Target(info, held) : nullptr)
+            world().Invoke(c, "OnPreRender", [c] { c->OnPreRender(); });
         SendEveryMessage(info, held);
         driver_.Frames(kSettleFrames);
         if (held) world().Destroy(held.Get());
@@ -71,6 +77,9 @@ private:
 
     void SecondPass(const eng::ClassInfo& info) {
         eng::Ref<eng::Object> held = Place(info);
+        // Messages can come before the start step: from another object's
+        // creation step, or from a clip event in the first frame.
+        SendEveryMessage(info, held);
         driver_.Frames(1);
         // Destroy requested from inside a frame: the component during the
         // motors, its object during the next frame's UI events.
