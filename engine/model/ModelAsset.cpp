@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <system_error>
 
 namespace eng {
@@ -38,42 +37,41 @@ bool KeepEncodedImage(tinygltf::Image* image, const int index, std::string* erro
 }
 
 // Files a model names beside itself (images, buffers) are read only when they
-// are plain files inside the resource folder: a URI must not reach the rest
-// of the disk, and a folder or a device must not pass for a file.
+// are plain files and their written path stays inside the resource folder: a
+// URI must not reach the rest of the disk, and a folder or a device must not
+// pass for a file. Links inside the folder are followed as the system does.
 constexpr uintmax_t kMostExternalBytes = 256u << 20;
 
-std::optional<std::filesystem::path> InsideResources(const std::string& path) {
+bool InsideResources(const std::string& path) {
     std::error_code ec;
-    auto full = std::filesystem::weakly_canonical(path, ec);
-    if (ec) return std::nullopt;
-    auto root = std::filesystem::weakly_canonical(Resources::Root(), ec);
-    if (ec) return std::nullopt;
+    auto full = std::filesystem::absolute(path, ec).lexically_normal();
+    if (ec) return false;
+    auto root = std::filesystem::absolute(Resources::Root(), ec).lexically_normal();
+    if (ec) return false;
+    if (!root.empty() && !root.has_filename()) root = root.parent_path();  // "a/b/" ends in an empty part
     auto [rootEnd, fullAt] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
-    if (rootEnd != root.end()) return std::nullopt;
-    return full;
+    return rootEnd == root.end();
 }
 
 bool ExternalFileExists(const std::string& path, void*) {
     std::error_code ec;
-    auto full = InsideResources(path);
-    return full && std::filesystem::is_regular_file(*full, ec);
+    return InsideResources(path) && std::filesystem::is_regular_file(path, ec);
 }
 
 std::string KeepPath(const std::string& path, void*) { return path; }
 
 bool ReadExternalFile(std::vector<unsigned char>* out, std::string* error, const std::string& path, void*) {
     std::error_code ec;
-    auto full = InsideResources(path);
-    if (!full || !std::filesystem::is_regular_file(*full, ec)) {
+    if (!ExternalFileExists(path, nullptr)) {
         if (error) *error += "it names '" + path + "', which is no file inside the resource folder\n";
         return false;
     }
-    auto size = std::filesystem::file_size(*full, ec);
+    auto size = std::filesystem::file_size(path, ec);
     if (ec || size > kMostExternalBytes) {
         if (error) *error += "it names '" + path + "', which is too large to read\n";
         return false;
     }
-    std::ifstream in(*full, std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     out->resize(static_cast<size_t>(size));
     if (size > 0 && !in.read(reinterpret_cast<char*>(out->data()), static_cast<std::streamsize>(size))) {
         if (error) *error += "it names '" + path + "', which can't be read\n";

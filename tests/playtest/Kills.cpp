@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <random>
 #include <thread>
@@ -151,6 +152,18 @@ std::optional<SaveState> LoadSave(const fs::path& saveDir, const std::vector<std
     return state;
 }
 
+/// The end of a child's log, where a route says what went wrong.
+void PrintTail(const fs::path& log) {
+    constexpr size_t kTailLines = 15;
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+        if (lines.size() > kTailLines) lines.erase(lines.begin());
+    }
+    for (auto& line : lines) std::printf("  %s\n", line.c_str());
+}
+
 struct FullRun {
     long long frames = 0;
     double secondsPerFrame = 0;
@@ -187,7 +200,8 @@ int RunKills(const KillsOptions& options) {
     const fs::path saveDir = work / "save";
     auto fullRun = ReferenceRun(routeFile, saveDir, options.seed);
     if (!fullRun) {
-        std::printf("FAILED kills: the route does not pass uninterrupted (see %s.log)\n", saveDir.c_str());
+        std::printf("FAILED kills: the route does not pass uninterrupted; its last lines:\n");
+        PrintTail(fs::path(saveDir.string() + ".log"));
         return 1;
     }
 
