@@ -3,6 +3,8 @@
 #include "engine/platform/WindowFlag.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameLoop.h"
+#include "engine/runtime/ResourceFolder.h"
+#include "engine/scene/World.h"
 #include "engine/settings/Settings.h"
 
 #include <CLI/CLI.hpp>
@@ -13,9 +15,24 @@
 
 namespace {
 
+// A counted run steps the simulation at the default frame cap's rate.
+constexpr float kCountedFrameSeconds = 1.0f / 40.0f;
+
 std::string CheckWindowSize(const std::string& text) {
     static const std::regex size("[1-9][0-9]{0,4}x[1-9][0-9]{0,4}");
     return std::regex_match(text, size) ? "" : "expected WIDTHxHEIGHT in pixels, such as 1280x720";
+}
+
+// Plays the given number of frames (a quick check that the game starts),
+// or until the player quits when none are given.
+void Play(int frames) {
+    if (frames <= 0) {
+        eng::GameLoop::Run();
+        return;
+    }
+    int played = 0;
+    for (; played < frames && !eng::Application::IsQuitting(); ++played) eng::GameLoop::Step(kCountedFrameSeconds);
+    eng::Log::Info("Played {} frames of {}", played, eng::World::Get().activeSceneName());
 }
 
 }  // namespace
@@ -25,8 +42,12 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", "Korvath 2 " KORVATH_VERSION);
     std::optional<std::string> window;
     std::string saveDir;
-    std::string resources = KORVATH_SOURCE_RESOURCES;
+    std::string resources =
+        eng::FindResourceFolder(eng::RunningExecutable(), KORVATH_INSTALLED_RESOURCES, KORVATH_SOURCE_RESOURCES)
+            .string();
     std::string scene;
+    bool headless = false;
+    int frames = 0;
     app.add_option("--window", window, "Play in a window of this size (default: borderless full screen)")
         ->type_name("WxH")
         ->check(CheckWindowSize);
@@ -35,6 +56,8 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
     app.add_option("--scene", scene, "Start in this scene rather than the main menu")->type_name("NAME");
+    app.add_flag("--headless", headless, "Run without a window, graphics or sound");
+    app.add_option("--frames", frames, "Quit after this many frames")->type_name("N")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     eng::WindowRequest request = eng::WindowRequestFromFlag(window);
@@ -44,11 +67,16 @@ int main(int argc, char** argv) {
     launch.borderlessFullscreen = request.borderlessFullscreen;
     launch.resources = resources;
     launch.firstScene = scene;
+    launch.headless = headless;
+    launch.silent = headless;
     launch.saveDir = saveDir.empty() ? eng::Settings::DefaultFolder() : std::filesystem::path(saveDir);
     eng::Log::Info("Korvath 2 {}: {}, resources in {}", KORVATH_VERSION,
-                   window ? "window " + *window : std::string("full screen"), resources);
+                   headless ? std::string("headless")
+                   : window ? "window " + *window
+                            : std::string("full screen"),
+                   resources);
     if (!eng::GameLoop::Start(launch)) return 1;
-    eng::GameLoop::Run();
+    Play(frames);
     eng::GameLoop::Stop();
     return 0;
 }

@@ -41,13 +41,7 @@ GEAR = [raider_pipe, giant_tank]
 
 
 def main(root):
-    for make in GEAR:
-        name, material, mesh = make()
-        p, n, uv, _, t = mesh.arrays()
-        path = os.path.join(root, MODELS, name + ".glb")
-        write.write_glb(path, root, [{"name": name, "material": material, "positions": p, "normals": n,
-                                      "uvs": uv, "triangles": t}])
-        print("wrote", os.path.relpath(path, root), mesh.triangle_count, "triangles")
+    write.write_rigid_models(root, MODELS, GEAR)
 
 
 if __name__ == "__main__":

@@ -82,13 +82,7 @@ PROPS = [lever_base, lever_handle, wall_button, case_body, case_lid, diary, moni
 
 
 def main(root):
-    for make in PROPS:
-        name, material, mesh = make()
-        p, n, uv, _, t = mesh.arrays()
-        path = os.path.join(root, MODELS, name + ".glb")
-        write.write_glb(path, root, [{"name": name, "material": material, "positions": p, "normals": n,
-                                      "uvs": uv, "triangles": t}])
-        print("wrote", os.path.relpath(path, root), mesh.triangle_count, "triangles")
+    write.write_rigid_models(root, MODELS, PROPS)
 
 
 if __name__ == "__main__":

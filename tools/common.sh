@@ -9,7 +9,8 @@ KORVATH_BUILD_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-bebas-neue fonts-play fonts-motoya-l-cedar
 )
-KORVATH_TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-format sox libsox-fmt-base)
+KORVATH_TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang-format sox libsox-fmt-base desktop-file-utils
+    python3 python3-numpy)
 
 korvath_say() { printf '==> %s\n' "$*"; }
 
@@ -56,13 +57,15 @@ korvath_build_environment() {
     export CCACHE_SLOPPINESS="pch_defines,time_macros${CCACHE_SLOPPINESS:+,$CCACHE_SLOPPINESS}"
 }
 
-# Configures a preset when its build folder is new or the presets changed
-# since, then builds it. Ninja reconfigures by itself when CMake files change.
-# JOBS, when set, limits the parallel compiles.
+# Configures a preset when its build folder is new, or the presets changed or
+# packages were installed since (tests that need a tool are added only where
+# the configure found it), then builds it. Ninja reconfigures by itself when
+# CMake files change. JOBS, when set, limits the parallel compiles.
 korvath_build() {
     local preset="$1"
     local cache="build/$preset/CMakeCache.txt"
-    if [[ ! -f "build/$preset/build.ninja" || CMakePresets.json -nt "$cache" ]]; then
+    local packages=/var/lib/dpkg/status
+    if [[ ! -f "build/$preset/build.ninja" || CMakePresets.json -nt "$cache" || ( -f "$packages" && "$packages" -nt "$cache" ) ]]; then
         korvath_say "Configuring ($preset)"
         cmake --preset "$preset"
     fi

@@ -81,6 +81,18 @@ def write_glb(path, root, meshes):
         f.write(b.glb())
 
 
+def write_rigid_models(root, folder, makers):
+    """Writes one single-mesh model a maker: each returns (name, material, mesh) and
+    becomes <folder>/<name>.glb below the repo root."""
+    for make in makers:
+        name, material, mesh = make()
+        p, n, uv, _, t = mesh.arrays()
+        path = os.path.join(root, folder, name + ".glb")
+        write_glb(path, root, [{"name": name, "material": material, "positions": p, "normals": n,
+                                "uvs": uv, "triangles": t}])
+        print("wrote", os.path.relpath(path, root), mesh.triangle_count, "triangles")
+
+
 def material_yaml(name):
     # The renderer reads the shader, a colour and textures by property name.
     return (f"shader: Standard\ncolor: [1, 1, 1, 1]\n"

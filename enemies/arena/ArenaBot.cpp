@@ -238,46 +238,12 @@ bool ArenaBot::BotIsInvisible() {
 
 // ------------------------------------------------------------- small helpers
 
-bool ArenaBot::Dead() const { return !mainDamageRec || mainDamageRec->dead; }
-
-bool ArenaBot::AgentEnabled() const { return navAgent && navAgent->enabled(); }
-
-void ArenaBot::EnableAgent(bool on) {
-    if (navAgent) navAgent->SetEnabled(on);
-}
-
-void ArenaBot::StopAgent() {
-    if (AgentEnabled()) navAgent->Stop();
-}
-
-void ArenaBot::ResumeAgent() {
-    if (AgentEnabled()) navAgent->Resume();
-}
-
-float ArenaBot::ClipLength(const ClipPtr& clip) const { return clip ? clip->length : 0; }
-
-void ArenaBot::CrossFadeTo(const ClipPtr& clip, float seconds) {
-    if (thisAnimation && clip) thisAnimation->CrossFade(clip->name, seconds);
-}
-
-void ArenaBot::BlendClip(const ClipPtr& clip, float weight, float seconds) {
-    if (thisAnimation && clip) thisAnimation->Blend(clip->name, weight, seconds);
-}
-
 void ArenaBot::StopAllAnimation() {
     if (thisAnimation) thisAnimation->Stop();
 }
 
 void ArenaBot::SetRootCollider(bool on) {
     if (thisCollider) thisCollider->SetEnabled(on);
-}
-
-void ArenaBot::TurnCollidersOff() {
-    for (Collider* c : object().GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
-}
-
-void ArenaBot::TurnCollidersOn() {
-    for (Collider* c : object().GetComponentsInChildren<Collider>(true)) c->SetEnabled(true);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-#include "enemies/base/ProtoEnemy.h"
+#include "enemies/base/AnimatedEnemy.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Maths.h"
 #include "engine/scene/Action.h"
@@ -24,7 +24,7 @@ class MainDamageReciever;
 /// the moment it appears, strikes a visible one within reach, flinches when
 /// hit and answers knife stabs with a scripted reaction that kills it or lets
 /// it chase on. Its footsteps sound only while walls hide it from member 0.
-class ArenaBot : public ProtoEnemy {
+class ArenaBot : public AnimatedEnemy {
 public:
     static constexpr float kPathRefreshSeconds = 0.5f;
     static constexpr float kStayFade = 0.3f;
@@ -56,10 +56,7 @@ public:
     ClipPtr backStabAnimation;
     /// Seconds between footsteps by speed in m/s.
     Curve stepSoundSync;
-    Ref<Animation> thisAnimation;
     Vec3 horizontalVelocity{0};
-    Ref<MainDamageReciever> mainDamageRec;
-    Ref<NavMeshAgent> navAgent;
     Ref<AISoundManager> soundManager;
     Action currentAction;
     Timer lastMoveTimer;
@@ -83,7 +80,6 @@ public:
     Ref<Object> targetObject;
     /// Team member 0: the footsteps are heard by whoever it is.
     Ref<Object> playerObject;
-    Ref<Collider> thisCollider;
     bool stabInProcess = false;
     Vec3 stabPosition{0};
     Quat stabRotation{1, 0, 0, 0};
@@ -125,8 +121,6 @@ public:
     virtual void HurtTarget();
     virtual bool RotateToTarget();
     virtual bool BotIsInvisible();
-    virtual void TurnCollidersOff();
-    virtual void TurnCollidersOn();
     virtual void LerpPosRot(Ref<Object> src);
     virtual void LerpPosRotInv(Ref<Object> src);
     virtual void LerpingPosRot();
@@ -138,14 +132,6 @@ public:
     void FrontStabMessage(Ref<Object> shooter);
 
 protected:
-    bool Dead() const;
-    bool AgentEnabled() const;
-    void EnableAgent(bool on);
-    void StopAgent();
-    void ResumeAgent();
-    float ClipLength(const ClipPtr& clip) const;
-    void CrossFadeTo(const ClipPtr& clip, float seconds);
-    void BlendClip(const ClipPtr& clip, float weight, float seconds);
     void StopAllAnimation();
     void SetRootCollider(bool on);
     /// The bot comes out of a stab alive: it takes its agent back and chases

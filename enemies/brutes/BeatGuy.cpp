@@ -121,7 +121,11 @@ void BeatGuy::DrawAttackClip() {
     randomAni = count > 0 ? Random::Range(0, count) : 0;
 }
 
-void BeatGuy::MakeSimpleAttack() {
+void BeatGuy::MakeSimpleAttack() { BeginBlow(attackTimer); }
+
+void BeatGuy::MakingSimpleAttack() { FollowBlow(attackTimer); }
+
+void BeatGuy::BeginBlow(Timer& clock) {
     StopAgent();
     damageDone = false;
     mute = true;
@@ -130,13 +134,13 @@ void BeatGuy::MakeSimpleAttack() {
     ClipPtr clip = CurrentAttackClip();
     RestartClip(clip, kAttackFade);
     animationTime = clip ? clip->length : 0;
-    attackTimer.Reset();
+    clock.Reset();
     currentAction = ACTION(MakingSimpleAttack);
 }
 
-void BeatGuy::MakingSimpleAttack() {
+void BeatGuy::FollowBlow(Timer& clock) {
     RotateToTarget();
-    if (attackTimer.Seconds() > animationTime) {
+    if (clock.Seconds() > animationTime) {
         StartPursuit();
         mute = false;
     }

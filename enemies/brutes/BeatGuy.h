@@ -53,6 +53,10 @@ protected:
     void DrawAttackClip();
     /// Restarts a clip's state, poses it at once and fades it in.
     void RestartClip(const ClipPtr& clip, float fadeSeconds);
+    /// Stops, draws a blow and starts its cry and clip, timed on `clock`.
+    void BeginBlow(Timer& clock);
+    /// Turns to the target until the blow's clip has played on `clock`, then pursues.
+    void FollowBlow(Timer& clock);
     /// The blow itself: sound, damage to the target and the noise around.
     void LandBlow(float damage);
     /// What every melee revival does before its kind's own part.

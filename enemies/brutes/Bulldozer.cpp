@@ -108,27 +108,13 @@ void Bulldozer::StartPursuit() {
     Navigate(destinationPosition);
 }
 
+// The brute times its blows on the move timer, as it does its hit reactions.
 void Bulldozer::MakeSimpleAttack() {
-    StopAgent();
-    damageDone = false;
-    mute = true;
-    DrawAttackClip();
-    if (soundManager) soundManager->MeleeGuyAttack(randomAni);
-    ClipPtr clip = CurrentAttackClip();
-    RestartClip(clip, kAttackFade);
-    animationTime = clip ? clip->length : 0;
-    lastMoveTimer.Reset();
-    currentAction = ACTION(MakingSimpleAttack);
+    BeginBlow(lastMoveTimer);
     if (aniManager) aniManager->ReleaseHeadTarget();
 }
 
-void Bulldozer::MakingSimpleAttack() {
-    RotateToTarget();
-    if (lastMoveTimer.Seconds() > animationTime) {
-        StartPursuit();
-        mute = false;
-    }
-}
+void Bulldozer::MakingSimpleAttack() { FollowBlow(lastMoveTimer); }
 
 void Bulldozer::HurtTarget() {
     if (currentAction != ACTION(MakingSimpleAttack) && currentAction != ACTION(Wait)) return;

@@ -203,20 +203,6 @@ bool Ubot::RotateToTarget() {
 
 // ------------------------------------------------------------- the agent
 
-bool Ubot::AgentEnabled() const { return navAgent && navAgent->enabled(); }
-
-void Ubot::EnableAgent(bool on) {
-    if (navAgent) navAgent->SetEnabled(on);
-}
-
-void Ubot::StopAgent() {
-    if (AgentEnabled()) navAgent->Stop();
-}
-
-void Ubot::ResumeAgent() {
-    if (AgentEnabled()) navAgent->Resume();
-}
-
 void Ubot::SetAgentSpeed(float speed) {
     if (navAgent) navAgent->speed = speed;
 }

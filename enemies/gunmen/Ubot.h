@@ -1,5 +1,5 @@
 #pragma once
-#include "enemies/base/ProtoEnemy.h"
+#include "enemies/base/WalkingEnemy.h"
 #include "engine/core/Maths.h"
 #include "engine/navigation/NavPath.h"
 #include "engine/scene/Action.h"
@@ -30,7 +30,7 @@ class UbotWeapon;
 /// reacts to hits, stabs, death and revival. Behaviour is the current
 /// action, run once a frame while the enemy lives; `nextAction` is the
 /// continuation after a turn on the spot or a stop from a run.
-class Ubot : public ProtoEnemy {
+class Ubot : public WalkingEnemy {
 public:
     static constexpr const char* kGunBonePath =
         "metarig/hips/spine/chest/shoulder_R/upper_arm_R/forearm_R/hand_R/Bone/Weapon";
@@ -81,11 +81,8 @@ public:
     Ref<UbotWeapon> weaponScript;
     Ref<Object> blobShadow;
     Ref<UbotAnimation> aniManager;
-    Ref<MainDamageReciever> mainDamageRec;
-    Ref<NavMeshAgent> navAgent;
     Ref<InGameGUI> inGameGui;
     Ref<AISoundManager> soundManager;
-    Ref<Collider> thisCollider;
     Ref<Object> targetObject;
     bool waitAtStart = false;
     Ref<Object> patrolPoints;
@@ -211,10 +208,6 @@ protected:
     /// A revived body must not come back without its root collider (the
     /// knife's and the hearing's way in) or deaf, whatever killed it.
     void RestoreRootAndHearing();
-    bool AgentEnabled() const;
-    void EnableAgent(bool on);
-    void StopAgent();
-    void ResumeAgent();
     void SetAgentSpeed(float speed);
     /// Instant-attack mode: the nearest living member becomes the target.
     void TargetNearestMember(float sideStep = 0);

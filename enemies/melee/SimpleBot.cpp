@@ -251,45 +251,11 @@ void SimpleBot::WalkAnimationController() {
 
 // ------------------------------------------------------------- small helpers
 
-bool SimpleBot::Dead() const { return !mainDamageRec || mainDamageRec->dead; }
-
-bool SimpleBot::AgentEnabled() const { return navAgent && navAgent->enabled(); }
-
 bool SimpleBot::AgentActive() const { return navAgent && navAgent->IsActiveAndEnabled(); }
-
-void SimpleBot::EnableAgent(bool on) {
-    if (navAgent) navAgent->SetEnabled(on);
-}
-
-void SimpleBot::StopAgent() {
-    if (AgentEnabled()) navAgent->Stop();
-}
-
-void SimpleBot::ResumeAgent() {
-    if (AgentEnabled()) navAgent->Resume();
-}
-
-float SimpleBot::ClipLength(const ClipPtr& clip) const { return clip ? clip->length : 0; }
-
-void SimpleBot::CrossFadeTo(const ClipPtr& clip, float seconds) {
-    if (thisAnimation && clip) thisAnimation->CrossFade(clip->name, seconds);
-}
-
-void SimpleBot::BlendClip(const ClipPtr& clip, float weight, float seconds) {
-    if (thisAnimation && clip) thisAnimation->Blend(clip->name, weight, seconds);
-}
 
 ClipPtr SimpleBot::AnyOf(const std::vector<ClipPtr>& clips) {
     if (clips.empty()) return nullptr;
     return clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))];
-}
-
-void SimpleBot::TurnCollidersOff() {
-    for (Collider* c : object().GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
-}
-
-void SimpleBot::TurnCollidersOn() {
-    for (Collider* c : object().GetComponentsInChildren<Collider>(true)) c->SetEnabled(true);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-#include "enemies/base/ProtoEnemy.h"
+#include "enemies/base/AnimatedEnemy.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Maths.h"
 #include "engine/scene/Action.h"
@@ -27,7 +27,7 @@ class UbotWeapon;
 /// blow. It flinches at every hit and blends its walk and run clips from its
 /// agent's speed. The giant, the nail gunner and the bosses build on it and
 /// replace single steps, so every step is virtual and every field public.
-class SimpleBot : public ProtoEnemy {
+class SimpleBot : public AnimatedEnemy {
 public:
     static constexpr float kStayFade = 0.3f;  // seconds
     static constexpr int kWalkLayer = 2, kRunLayer = 1, kAttackLayer = 20, kHitLayer = 40;
@@ -53,11 +53,8 @@ public:
     std::vector<ClipPtr> attackAnimations;
     /// Seconds between footsteps by speed in m/s.
     Curve stepSoundSync;
-    Ref<Animation> thisAnimation;
     /// The agent's velocity this frame, all three axes.
     Vec3 horizontalVelocity{0};
-    Ref<MainDamageReciever> mainDamageRec;
-    Ref<NavMeshAgent> navAgent;
     /// A gun, if the object carries one; the melee steps never use it.
     Ref<UbotWeapon> weaponScript;
     Ref<AISoundManager> soundManager;
@@ -87,7 +84,6 @@ public:
     Timer lastActionTimer;
     /// The team member the bot goes after.
     Ref<Object> targetObject;
-    Ref<Collider> thisCollider;
 
     SimpleBot();
     void OnCreate() override;
@@ -123,20 +119,10 @@ public:
     virtual void HurtTarget();
     /// Turns toward the target on the vertical axis only; the answer is always false.
     virtual bool RotateToTarget();
-    virtual void TurnCollidersOff();
-    virtual void TurnCollidersOn();
     virtual bool FoundEnemy();
 
 protected:
-    bool Dead() const;
-    bool AgentEnabled() const;
     bool AgentActive() const;
-    void EnableAgent(bool on);
-    void StopAgent();
-    void ResumeAgent();
-    float ClipLength(const ClipPtr& clip) const;
-    void CrossFadeTo(const ClipPtr& clip, float seconds);
-    void BlendClip(const ClipPtr& clip, float weight, float seconds);
     /// One clip of the list, drawn uniformly; nullptr for an empty list.
     static ClipPtr AnyOf(const std::vector<ClipPtr>& clips);
     /// Adds a clip under its own name on a layer; nullptr when there is none.

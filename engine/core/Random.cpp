@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace eng::Random {
 namespace {
@@ -14,6 +17,9 @@ namespace {
 struct Source {
     std::mt19937 engine;
     bool seeded = false;
+    // What the engine was seeded with, and the streams made since, by name.
+    std::uint32_t seed = 0;
+    std::map<std::string, std::uint32_t, std::less<>> streamsMade;
 };
 
 Source& source() {
@@ -27,24 +33,37 @@ std::uint32_t ClockSeed() {
     return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
-std::mt19937& Engine() {
+Source& SeededSource() {
     Source& s = source();
     if (!s.seeded) {
-        s.engine.seed(ClockSeed());
+        s.seed = ClockSeed();
+        s.engine.seed(s.seed);
         s.seeded = true;
     }
-    return s.engine;
+    return s;
 }
 
+std::mt19937& Engine() { return SeededSource().engine; }
+
 // A uniform whole number in [0, count), count >= 1, without modulo bias.
-std::uint64_t Below(std::uint64_t count) {
+template <typename DrawBits>
+std::uint64_t Below(std::uint64_t count, DrawBits draw32) {
     constexpr std::uint64_t kDraws = std::uint64_t{1} << 32;
     std::uint64_t limit = kDraws - kDraws % count;  // largest multiple of count that fits
     std::uint64_t draw;
     do {
-        draw = Bits();
+        draw = draw32();
     } while (draw >= limit);
     return draw % count;
+}
+
+template <typename DrawBits>
+int RangeOf(int a, int b, DrawBits draw32) {
+    if (a == b) return a;
+    std::int64_t span = static_cast<std::int64_t>(b) - a;
+    auto step = static_cast<std::int64_t>(Below(static_cast<std::uint64_t>(span < 0 ? -span : span), draw32));
+    // From a toward b, never reaching b: [a, b) upward, (b, a] downward.
+    return static_cast<int>(span > 0 ? a + step : a - step);
 }
 
 float SignedUnit() { return Range(-1.0f, 1.0f); }
@@ -52,8 +71,11 @@ float SignedUnit() { return Range(-1.0f, 1.0f); }
 }  // namespace
 
 void Seed(std::uint32_t seed) {
-    source().engine.seed(seed);
-    source().seeded = true;
+    Source& s = source();
+    s.engine.seed(seed);
+    s.seeded = true;
+    s.seed = seed;
+    s.streamsMade.clear();
 }
 
 std::uint32_t Bits() { return static_cast<std::uint32_t>(Engine()()); }
@@ -70,11 +92,7 @@ float Range(float a, float b) {
 }
 
 int Range(int a, int b) {
-    if (a == b) return a;
-    std::int64_t span = static_cast<std::int64_t>(b) - a;
-    auto step = static_cast<std::int64_t>(Below(static_cast<std::uint64_t>(span < 0 ? -span : span)));
-    // From a toward b, never reaching b: [a, b) upward, (b, a] downward.
-    return static_cast<int>(span > 0 ? a + step : a - step);
+    return RangeOf(a, b, [] { return Bits(); });
 }
 
 Vec2 InsideUnitCircle() {
@@ -107,6 +125,22 @@ Vec3 OnUnitSphere() {
         float length = std::sqrt(glm::dot(p, p));
         if (length > kShortest) return p / length;
     }
+}
+
+Stream::Stream(std::string_view name) {
+    Source& s = SeededSource();
+    auto made = s.streamsMade.find(name);
+    if (made == s.streamsMade.end()) made = s.streamsMade.emplace(std::string(name), 0).first;
+    std::vector<std::uint32_t> key{s.seed, made->second++};
+    for (char c : name) key.push_back(static_cast<unsigned char>(c));
+    std::seed_seq sequence(key.begin(), key.end());
+    engine_.seed(sequence);
+}
+
+std::uint32_t Stream::Bits() { return static_cast<std::uint32_t>(engine_()); }
+
+int Stream::Range(int a, int b) {
+    return RangeOf(a, b, [this] { return Bits(); });
 }
 
 }  // namespace eng::Random

@@ -6,6 +6,8 @@
 #include "engine/core/MathTypes.h"
 
 #include <cstdint>
+#include <random>
+#include <string_view>
 
 namespace eng::Random {
 
@@ -25,5 +27,22 @@ Vec2 InsideUnitCircle();
 Vec3 InsideUnitSphere();
 /// A uniformly spread unit vector.
 Vec3 OnUnitSphere();
+
+/// A private sequence of draws, for a feature whose randomness must not move
+/// the shared draws that a seeded run replays (a playlist's order drawn at a
+/// scene's start would shift every draw of the level after it). It is seeded
+/// from the shared seed, its name and how many streams of that name were made
+/// since, without drawing from the shared source: a seeded run repeats it,
+/// and each new stream of one name still draws differently from the last.
+class Stream {
+public:
+    explicit Stream(std::string_view name);
+    std::uint32_t Bits();
+    /// As Random::Range: an int in [a, b), equal bounds give a.
+    int Range(int a, int b);
+
+private:
+    std::mt19937 engine_;
+};
 
 }  // namespace eng::Random

@@ -75,6 +75,17 @@ KvVertex kvWorldVertex() {
     return v;
 }
 
+/// The lit surfaces' vertex stage: hands the world position, normal, first
+/// UV and baked light (the vertex colour) on, and places the vertex.
+void kvLitVertex(out vec3 worldPos, out vec3 normal, out vec2 uv, out vec3 baked) {
+    KvVertex v = kvWorldVertex();
+    worldPos = v.position;
+    normal = v.normal;
+    uv = kv_UV0;
+    baked = kv_Color.rgb;
+    gl_Position = kv_MatrixVP * vec4(v.position, 1.0);
+}
+
 /// Screen-covering triangle for blits and the sky, from the vertex number alone.
 vec2 kvFullscreenCorner() {
     return vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -125,14 +136,7 @@ out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUV;
 out vec3 vBaked;
-void main() {
-    KvVertex v = kvWorldVertex();
-    vWorldPos = v.position;
-    vNormal = v.normal;
-    vUV = kv_UV0;
-    vBaked = kv_Color.rgb;
-    gl_Position = kv_MatrixVP * vec4(v.position, 1.0);
-}
+void main() { kvLitVertex(vWorldPos, vNormal, vUV, vBaked); }
 #endif
 
 #ifdef FRAGMENT

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <algorithm>
 
@@ -27,6 +28,8 @@ COMPONENT(Dropdown, Selectable) {
     FIELD(itemFont);
     FIELD(listColor);
     FIELD(itemTextColor);
+    // Another control can set the shown option; the change is raised as a pick's.
+    MESSAGE(SetValue);
 }
 
 namespace {
@@ -151,6 +154,10 @@ void Dropdown::Show() {
         auto* pick = item->AddComponent<DropdownItem>();
         pick->owner = this;
         pick->index = static_cast<int>(i);
+        // Each row is also a toggle, on for the current option, so that the
+        // pointers that click only buttons, toggles and lists (the gamepad's
+        // menu cursor) can pick it too.
+        item->AddComponent<Toggle>()->SetIsOnWithoutNotify(static_cast<int>(i) == value);
         Object* label = world.CreateObject("Item Label", item);
         RectTransform& labelRect = RectTransform::Of(*label);
         labelRect.Stretch();

@@ -55,6 +55,7 @@ COMPONENT(MainMenu, Component) {
     MESSAGE(OpenResourcesFail);
     MESSAGE(LoadNetworkTest);
     MESSAGE(OpenDiffPanel);
+    MESSAGE(LoadDiffText);
     MESSAGE(CloseDiffPanel);
     MESSAGE(SetNewLang);
     MESSAGE(OpenLanguagePanel);

@@ -13,6 +13,8 @@ namespace game {
 
 COMPONENT(HubPlaylist, Component) {
     FIELD(playlistFile);
+    FIELD(currentTrackId);
+    FIELD(nowPlaying);
     MESSAGE(LoadNextTrack);
 }
 
@@ -33,11 +35,14 @@ void HubPlaylist::OnFrame() {
 }
 
 void HubPlaylist::Shuffle(int tiers) {
+    // A stream of its own: the order differs at every start of the hub, yet
+    // the shared draws that the rest of a seeded run replays stay where they were.
+    eng::Random::Stream draws(kShuffleStream);
     const int count = static_cast<int>(playList.size());
     for (int round = 0; round < tiers; ++round) {
         for (int j = 0; j < count; ++j) {
             // Random::Range excludes its top, so this draws 0 to count - 1.
-            const int r = Random::Range(0, count);
+            const int r = draws.Range(0, count);
             std::swap(playList[static_cast<size_t>(j)], playList[static_cast<size_t>(r)]);
         }
     }

@@ -22,6 +22,7 @@ class HubPlaylist : public Component {
 public:
     static constexpr const char* kMusicFolder = "Music/";
     static constexpr int kShuffleRounds = 4;
+    static constexpr const char* kShuffleStream = "HubPlaylist";
     /// From the scene's start to the first load, seconds.
     static constexpr float kFirstLoadDelay = 2;
 

@@ -78,3 +78,31 @@ TEST(Random, PointsLieInsideOrOnTheUnitShapes) {
     }
     EXPECT_EQ(octants.size(), 8u);
 }
+
+TEST(Random, AStreamLeavesTheSharedDrawsAloneAndRepeatsUnderASeed) {
+    auto drawsOf = [](Random::Stream& stream) {
+        std::vector<int> draws;
+        for (int i = 0; i < 8; ++i) draws.push_back(stream.Range(0, 1000));
+        return draws;
+    };
+    Random::Seed(9);
+    const std::uint32_t sharedWithout = Random::Bits();
+
+    Random::Seed(9);
+    Random::Stream first("Playlist");
+    const std::vector<int> firstDraws = drawsOf(first);
+    EXPECT_EQ(Random::Bits(), sharedWithout) << "the stream drew from the shared source";
+    Random::Stream second("Playlist");
+    EXPECT_NE(drawsOf(second), firstDraws) << "a new stream of one name must draw afresh";
+    Random::Stream other("Other");
+    EXPECT_NE(drawsOf(other), firstDraws);
+
+    Random::Seed(9);
+    Random::Stream again("Playlist");
+    EXPECT_EQ(drawsOf(again), firstDraws) << "a seeded run must repeat its streams";
+    for (int i = 0; i < kDraws; ++i) {
+        const int value = again.Range(3, 7);
+        EXPECT_GE(value, 3);
+        EXPECT_LT(value, 7);
+    }
+}

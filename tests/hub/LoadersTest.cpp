@@ -89,16 +89,23 @@ TEST_F(LoadersTest, PlaylistHandsEachTrackToTheMusicPlayerInTurn) {
     EXPECT_EQ(MusicPlayer::levelMusic.get()->name, "Hum");
 }
 
-TEST_F(LoadersTest, ShuffleDependsOnTheRandomSource) {
-    auto order = [](unsigned seed) {
-        Random::Seed(seed);
+TEST_F(LoadersTest, ShuffleDiffersAtEachStartWithoutMovingTheSharedDraws) {
+    auto shuffled = [] {
         HubPlaylist playlist;
         playlist.playList = {"a", "b", "c", "d", "e", "f", "g", "h"};
         playlist.Shuffle(HubPlaylist::kShuffleRounds);
         return playlist.playList;
     };
-    EXPECT_EQ(order(7), order(7));
-    EXPECT_NE(order(7), order(8));
+    Random::Seed(7);
+    const std::uint32_t sharedWithout = Random::Bits();
+    Random::Seed(7);
+    const auto firstStart = shuffled();
+    EXPECT_EQ(Random::Bits(), sharedWithout) << "the shuffle moved the draws a seeded route replays";
+    EXPECT_NE(shuffled(), firstStart) << "a second start of the hub should play another order";
+    Random::Seed(7);
+    EXPECT_EQ(shuffled(), firstStart) << "the same seed must give the same order";
+    Random::Seed(8);
+    EXPECT_NE(shuffled(), firstStart);
 }
 
 }  // namespace

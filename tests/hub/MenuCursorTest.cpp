@@ -5,6 +5,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Reflection.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "tests/hub/FrontEndFixture.h"
@@ -44,6 +45,10 @@ constexpr const char* kScene = R"(
       RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [100, 400], sizeDelta: [400, 30]}
       Image: {}
       Slider: {minValue: 0, maxValue: 1, value: 0}
+    - name: Level
+      RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [600, 500], sizeDelta: [200, 30]}
+      Image: {}
+      Dropdown: {itemHeight: 30, options: [{text: Easy}, {text: Normal}, {text: Hard}]}
 - name: Cursor Canvas
   Canvas: {sortingOrder: 10}
   children:
@@ -103,6 +108,22 @@ TEST_F(MenuCursorTest, OnePressClicksEveryButtonUnderItOnce) {
     Button(false);
     Tick(1);
     EXPECT_EQ(Clicks(), 3);
+}
+
+TEST_F(MenuCursorTest, OpensAListAndPicksAnOptionFromIt) {
+    auto* level = world().Find("/Menu/Level")->GetComponent<Dropdown>();
+    auto press = [&](Vec2 at) {
+        PutAt(at);
+        Button(true);
+        Tick(1);
+        Button(false);
+        Tick(1);
+    };
+    press({700, 515});
+    ASSERT_TRUE(level->IsExpanded());
+    press({700, 500 - 30 * 2 - 15});  // the third row hangs below the box
+    EXPECT_FALSE(level->IsExpanded());
+    EXPECT_EQ(level->value, 2);
 }
 
 TEST_F(MenuCursorTest, HeldPressDragsASliderUntilRelease) {

@@ -3,6 +3,7 @@
 //
 //     click "STARTNEWGAME"          # a visible control by its label's code, text or object name
 //     slide "MUSICVOLUME" to 0.5    # the slider in the row captioned so, to a fraction of its length
+//     pick "HARDTEXT" in "Difficulty" # opens a dropdown (by name or shown text) and clicks an option
 //     stored Difficulty == 2        # a key of the save; "stored Language missing"
 #include "characters/controls/VantarCursor.h"
 #include "engine/core/Text.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -166,6 +168,31 @@ void Slide(const RouteLine& line, RouteContext& context) {
         context.Fail(line, "the gamepad cursor could not reach '" + line.words[1] + "'");
 }
 
+/// The row of an open dropdown list that shows the wanted text, in any language.
+eng::Object* ListRow(eng::Dropdown& dropdown, const std::string& wanted) {
+    eng::Object* list = dropdown.listObject();
+    if (!list) return nullptr;
+    for (eng::Text* label : list->GetComponentsInChildren<eng::Text>()) {
+        if (label->text != wanted && label->text != game::GetTranslate::ByCode(wanted)) continue;
+        return label->object().parent();
+    }
+    return nullptr;
+}
+
+void Pick(const RouteLine& line, RouteContext& context) {
+    if (line.words.size() < 4 || line.words[2] != "in") return context.Fail(line, "pick \"OPTION\" in \"DROPDOWN\"");
+    context.driver.Frames(1);
+    eng::Dropdown* dropdown = FindControl<eng::Dropdown>(line.words[3]);
+    if (!dropdown) return context.Fail(line, "no usable dropdown shows '" + line.words[3] + "'");
+    if (!PressAt(Centre(dropdown->object()), 1, context))
+        return context.Fail(line, "the gamepad cursor could not reach '" + line.words[3] + "'");
+    context.driver.Frames(1);  // the list is laid out in the frame after it opens
+    eng::Object* row = ListRow(*dropdown, line.words[1]);
+    if (!row) return context.Fail(line, "the open list of '" + line.words[3] + "' has no '" + line.words[1] + "'");
+    if (!PressAt(Centre(*row), 1, context))
+        context.Fail(line, "the gamepad cursor could not reach '" + line.words[1] + "'");
+}
+
 void Stored(const RouteLine& line, RouteContext& context) {
     auto& w = line.words;
     if (w.size() == 3 && w[2] == "missing") {
@@ -184,6 +211,7 @@ void Stored(const RouteLine& line, RouteContext& context) {
 
 KV_ROUTE_STEP(Click, "click", Click);
 KV_ROUTE_STEP(Slide, "slide", Slide);
+KV_ROUTE_STEP(Pick, "pick", Pick);
 KV_ROUTE_STEP(Stored, "stored", Stored);
 
 }  // namespace playtest

@@ -11,14 +11,7 @@ out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUV;
 out vec3 vBaked;
-void main() {
-    KvVertex v = kvWorldVertex();
-    vWorldPos = v.position;
-    vNormal = v.normal;
-    vUV = kv_UV0;
-    vBaked = kv_Color.rgb;
-    gl_Position = kv_MatrixVP * vec4(v.position, 1.0);
-}
+void main() { kvLitVertex(vWorldPos, vNormal, vUV, vBaked); }
 #endif
 
 #ifdef FRAGMENT
