@@ -4,21 +4,91 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
 namespace eng {
 
 namespace {
 
+/// Whether an image's buffer view lies inside its buffer. The parser hands
+/// the view over without looking, so a view that runs past the end of its
+/// buffer would be read beyond it.
+bool ViewFitsBuffer(const tinygltf::Model& file, int view) {
+    if (view < 0) return true;  // from a file or a data URI: the bytes are all there
+    const auto& bufferView = file.bufferViews[static_cast<size_t>(view)];
+    const auto& buffer = file.buffers[static_cast<size_t>(bufferView.buffer)];
+    return bufferView.byteOffset <= buffer.data.size() &&
+           bufferView.byteLength <= buffer.data.size() - bufferView.byteOffset;
+}
+
 /// Keeps images as the encoded files they are; the renderer decodes them.
-bool KeepEncodedImage(tinygltf::Image* image, const int, std::string*, std::string*, int, int,
-                      const unsigned char* bytes, int size, void*) {
+bool KeepEncodedImage(tinygltf::Image* image, const int index, std::string* error, std::string*, int, int,
+                      const unsigned char* bytes, int size, void* file) {
+    if (size < 0 || !ViewFitsBuffer(*static_cast<const tinygltf::Model*>(file), image->bufferView)) {
+        if (error) *error += "image " + std::to_string(index) + " runs past the end of its buffer\n";
+        return false;
+    }
     image->image.assign(bytes, bytes + size);
     image->as_is = true;
     return true;
 }
 
+// Files a model names beside itself (images, buffers) are read only when they
+// are plain files and their written path stays inside the resource folder: a
+// URI must not reach the rest of the disk, and a folder or a device must not
+// pass for a file. Links inside the folder are followed as the system does.
+constexpr uintmax_t kMostExternalBytes = 256u << 20;
+
+bool InsideResources(const std::string& path) {
+    std::error_code ec;
+    auto full = std::filesystem::absolute(path, ec).lexically_normal();
+    if (ec) return false;
+    auto root = std::filesystem::absolute(Resources::Root(), ec).lexically_normal();
+    if (ec) return false;
+    if (!root.empty() && !root.has_filename()) root = root.parent_path();  // "a/b/" ends in an empty part
+    auto [rootEnd, fullAt] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
+    return rootEnd == root.end();
+}
+
+bool ExternalFileExists(const std::string& path, void*) {
+    std::error_code ec;
+    return InsideResources(path) && std::filesystem::is_regular_file(path, ec);
+}
+
+std::string KeepPath(const std::string& path, void*) { return path; }
+
+bool ReadExternalFile(std::vector<unsigned char>* out, std::string* error, const std::string& path, void*) {
+    std::error_code ec;
+    if (!ExternalFileExists(path, nullptr)) {
+        if (error) *error += "it names '" + path + "', which is no file inside the resource folder\n";
+        return false;
+    }
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMostExternalBytes) {
+        if (error) *error += "it names '" + path + "', which is too large to read\n";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    out->resize(static_cast<size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(out->data()), static_cast<std::streamsize>(size))) {
+        if (error) *error += "it names '" + path + "', which can't be read\n";
+        return false;
+    }
+    return true;
+}
+
+bool RefuseWrite(std::string* error, const std::string&, const std::vector<unsigned char>&, void*) {
+    if (error) *error += "a model never writes files\n";
+    return false;
+}
+
 bool Parse(const std::string& bytes, const ResourceFile& file, tinygltf::Model& out, std::string& error) {
     tinygltf::TinyGLTF parser;
-    parser.SetImageLoader(&KeepEncodedImage, nullptr);
+    parser.SetImageLoader(&KeepEncodedImage, &out);
+    parser.SetFsCallbacks({&ExternalFileExists, &KeepPath, &ReadExternalFile, &RefuseWrite, nullptr});
     std::string warning;
     std::string baseDir = file.fullPath.parent_path().string();
     bool binary = file.fullPath.extension() == ".glb";

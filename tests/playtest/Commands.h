@@ -3,11 +3,14 @@
 #include "tests/playtest/Driver.h"
 #include "tests/playtest/Route.h"
 
+#include <optional>
 #include <string>
 
 namespace playtest {
 
 int ListComponents();
+/// Every concrete component class on a bare object: stepped, messaged, destroyed.
+int SweepComponents();
 int CheckContent(const std::filesystem::path& resources, bool unusedOnly);
 struct RouteOptions {
     std::string nameOrFile;
@@ -16,6 +19,18 @@ struct RouteOptions {
     std::string shotsDir;
 };
 int RunRoute(const RouteOptions& options);
+/// A route by name (tests/routes/NAME.route) or by file.
+std::optional<std::filesystem::path> FindRoute(const std::string& nameOrFile);
+/// The route's steps, read and parsed; what is wrong with it is printed, and
+/// nullopt comes back with the exit code for it (2: no such route).
+std::optional<std::vector<RouteLine>> LoadRoute(const std::string& nameOrFile, std::filesystem::path& file,
+                                                int& exitCode);
+struct KillsOptions {
+    int count = 20;
+    unsigned seed = 1;
+    std::string route = "shop-kills";
+};
+int RunKills(const KillsOptions& options);
 struct MonkeyOptions {
     std::string scene;
     std::string objective;  // the shelter's chosen objective, set before the scene loads

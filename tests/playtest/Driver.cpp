@@ -25,8 +25,10 @@ Driver::Driver(const DriverOptions& options) : options_(options) {
     listener_ = eng::Log::AddListener([this](eng::LogLevel level, std::string_view text) {
         if (level == eng::LogLevel::Error) errors_.emplace_back(text);
     });
-    saveDir_ = std::filesystem::temp_directory_path() / fmt::format("korvath-playtest-{}", ::getpid());
-    std::filesystem::remove_all(saveDir_);
+    ownsSave_ = options.saveDir.empty();
+    saveDir_ = ownsSave_ ? std::filesystem::temp_directory_path() / fmt::format("korvath-playtest-{}", ::getpid())
+                         : options.saveDir;
+    if (ownsSave_) std::filesystem::remove_all(saveDir_);
     eng::Random::Seed(options.seed);
     // A track loading in the background would land in whichever frame its thread finishes.
     eng::AsyncLoads::FinishOnFirstPoll(true);
@@ -58,13 +60,14 @@ Driver::~Driver() {
     eng::AsyncLoads::FinishOnFirstPoll(false);
     eng::Log::RemoveListener(listener_);
     std::error_code ec;
-    std::filesystem::remove_all(saveDir_, ec);
+    if (ownsSave_) std::filesystem::remove_all(saveDir_, ec);
 }
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         eng::GameLoop::Step(frameTime());
         ++frames_;
+        if (options_.afterFrame) options_.afterFrame(frames_);
     }
 }
 

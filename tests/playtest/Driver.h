@@ -3,6 +3,7 @@
 // fixed frame time, with a seeded random source and a temporary save folder.
 // Any error logged during a run fails it, unless the run expected it.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct DriverOptions {
     int fps = 40;
     bool render = false;  // a real window and renderer; otherwise the simulation alone
     std::string firstScene;
+    /// A save folder to play on and leave as it is; empty: a fresh one, removed at the end.
+    std::filesystem::path saveDir;
+    /// Called after every frame with the count of frames run so far.
+    std::function<void(long long frames)> afterFrame;
 };
 
 class Driver {
@@ -46,6 +51,7 @@ public:
 private:
     DriverOptions options_;
     std::filesystem::path saveDir_;
+    bool ownsSave_ = true;
     std::vector<std::string> errors_;
     std::vector<std::string> expected_;
     int listener_ = 0;

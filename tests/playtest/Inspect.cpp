@@ -3,6 +3,9 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
+#include "engine/settings/Settings.h"
+
+#include <cmath>
 
 #include <vector>
 
@@ -161,6 +164,14 @@ std::optional<bool> Holds(const std::string& field, const std::string& op, const
         return std::nullopt;
     }
     return holds;
+}
+
+std::optional<std::string> StoredText(const std::string& key) {
+    if (!eng::Settings::HasKey(key)) return std::nullopt;
+    std::string text = eng::Settings::GetString(key, "");
+    if (!text.empty()) return text;
+    float f = eng::Settings::GetFloat(key, NAN);
+    return std::isnan(f) ? std::to_string(eng::Settings::GetInt(key)) : eng::text::FormatFloat(f);
 }
 
 }  // namespace playtest

@@ -24,6 +24,8 @@ eng::Component* FindComponent(eng::Object* object, const std::string& className)
 std::optional<std::string> ReadField(const FieldPath& path, std::string& problem);
 /// Sets the field from text (set-up steps).
 bool WriteField(const FieldPath& path, const std::string& value, std::string& problem);
+/// A key of the save as text (a number as written), or nullopt when it is not stored.
+std::optional<std::string> StoredText(const std::string& key);
 /// Compares as numbers when both sides are numbers, else as texts.
 bool Compare(const std::string& actual, const std::string& op, const std::string& expected, bool& known);
 /// Whether "PATH.Class.field OP VALUE" holds now; nullopt, with the reason

@@ -200,15 +200,11 @@ void Stored(const RouteLine& line, RouteContext& context) {
         return;
     }
     if (w.size() < 4) return context.Fail(line, "stored KEY OP VALUE | stored KEY missing");
-    if (!eng::Settings::HasKey(w[1])) return context.Fail(line, "'" + w[1] + "' is not stored");
-    std::string actual = eng::Settings::GetString(w[1], "");
-    if (actual.empty()) {
-        float f = eng::Settings::GetFloat(w[1], NAN);
-        actual = std::isnan(f) ? std::to_string(eng::Settings::GetInt(w[1])) : eng::text::FormatFloat(f);
-    }
+    std::optional<std::string> actual = StoredText(w[1]);
+    if (!actual) return context.Fail(line, "'" + w[1] + "' is not stored");
     bool known = false;
-    if (!Compare(actual, w[2], w[3], known))
-        context.Fail(line, w[1] + " is " + actual + ", expected " + w[2] + " " + w[3]);
+    if (!Compare(*actual, w[2], w[3], known))
+        context.Fail(line, w[1] + " is " + *actual + ", expected " + w[2] + " " + w[3]);
 }
 
 }  // namespace

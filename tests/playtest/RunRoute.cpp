@@ -13,7 +13,6 @@
 #endif
 
 namespace playtest {
-namespace {
 
 namespace fs = std::filesystem;
 
@@ -25,27 +24,38 @@ std::optional<fs::path> FindRoute(const std::string& nameOrFile) {
     return std::nullopt;
 }
 
-}  // namespace
-
-int RunRoute(const RouteOptions& options) {
-    auto file = FindRoute(options.nameOrFile);
-    if (!file) {
-        std::fprintf(stderr, "playtest: no route '%s' (looked in tests/routes/)\n", options.nameOrFile.c_str());
-        return 2;
+std::optional<std::vector<RouteLine>> LoadRoute(const std::string& nameOrFile, fs::path& file, int& exitCode) {
+    auto found = FindRoute(nameOrFile);
+    if (!found) {
+        std::fprintf(stderr, "playtest: no route '%s' (looked in tests/routes/)\n", nameOrFile.c_str());
+        exitCode = 2;
+        return std::nullopt;
     }
-    std::ifstream in(*file);
+    file = *found;
+    std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     std::vector<std::string> problems;
-    std::string name = file->stem().string();
-    auto lines = ParseRoute(text.str(), file->string(), problems);
+    auto lines = ParseRoute(text.str(), file.string(), problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
-    if (!problems.empty()) return 1;
+    if (!problems.empty()) {
+        exitCode = 1;
+        return std::nullopt;
+    }
+    return lines;
+}
+
+int RunRoute(const RouteOptions& options) {
+    fs::path file;
+    int exitCode = 0;
+    auto lines = LoadRoute(options.nameOrFile, file, exitCode);
+    if (!lines) return exitCode;
+    std::string name = file.stem().string();
 
     Driver driver(options.driver);
     if (!driver.started()) return 1;
     RouteContext context{driver, options.input, options.shotsDir, {}};
-    bool played = PlayRoute(lines, context);
+    bool played = PlayRoute(*lines, context);
     driver.Frames(1);  // let the last step's effects land
     for (auto& f : context.failures) std::fprintf(stderr, "%s\n", f.c_str());
     auto unexpected = driver.UnexpectedErrors();

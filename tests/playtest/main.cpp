@@ -8,7 +8,10 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays Korvath 2 without a person", "playtest"};
     app.require_subcommand(1);
 
-    auto* components = app.add_subcommand("components", "print every registered component class");
+    auto* components = app.add_subcommand(
+        "components", "create, step, message and destroy every registered component class with nothing set");
+    bool listOnly = false;
+    components->add_flag("--list", listOnly, "only print the classes, one a line");
 
     auto* check = app.add_subcommand("check", "load and cross-check every scene, template and table");
     std::string checkResources;
@@ -63,13 +66,20 @@ int main(int argc, char** argv) {
     window->add_option("--shots", windowOptions.shotsDir, "folder for pictures before and after the resize");
     window->add_option("--resources", windowOptions.driver.resources, "resource folder")->check(CLI::ExistingDirectory);
 
+    auto* kills = app.add_subcommand("kills", "kill the game at random moments of a shop route; check each save");
+    playtest::KillsOptions killsOptions;
+    kills->add_option("--count", killsOptions.count, "kills")->check(CLI::Range(1, 100000));
+    kills->add_option("--seed", killsOptions.seed, "seed of the kill schedule and of the route");
+    kills->add_option("--route", killsOptions.route, "the route to play and kill");
+
     CLI11_PARSE(app, argc, argv);
 
-    if (components->parsed()) return playtest::ListComponents();
+    if (components->parsed()) return listOnly ? playtest::ListComponents() : playtest::SweepComponents();
     if (check->parsed()) return playtest::CheckContent(checkResources, unused);
     if (monkey->parsed()) return playtest::RunMonkey(monkeyOptions);
     if (bench->parsed()) return playtest::RunBench(benchOptions);
     if (window->parsed()) return playtest::RunWindowChecks(windowOptions);
+    if (kills->parsed()) return playtest::RunKills(killsOptions);
     if (route->parsed()) {
         routeOptions.input = input == "gamepad" ? playtest::InputKind::Gamepad
                              : input == "touch" ? playtest::InputKind::Touch
