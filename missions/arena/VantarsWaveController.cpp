@@ -64,7 +64,7 @@ void VantarsWaveController::MakeAction() {
 void VantarsWaveController::PrepareNextWave() {
     ++wave;
     ++overallWave;
-    if (ammoBox) ammoBox->SendMessage("Restore", {}, true);
+    if (ammoBox) ammoBox->Restore();
     RestoreAmmo();
     if (wave >= static_cast<int>(waveFiles.size())) {
         wave = returnToWave;
