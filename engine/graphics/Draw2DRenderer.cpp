@@ -41,10 +41,25 @@ Buffers& GetBuffers() {
     return b;
 }
 
+/// Drops the triangles that leave the picture as it is: every corner fully
+/// transparent. Faded-out overlays cover the whole screen, and the software
+/// rasteriser pays for each of their pixels all the same.
+void DropInvisibleTriangles(std::vector<Vertex2D>& vertices) {
+    size_t kept = 0;
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        if (vertices[i].color.a <= 0 && vertices[i + 1].color.a <= 0 && vertices[i + 2].color.a <= 0) continue;
+        for (size_t k = 0; k < 3; ++k) vertices[kept + k] = vertices[i + k];
+        kept += 3;
+    }
+    vertices.resize(kept);
+}
+
 }  // namespace
 
 void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale) {
     auto batches = Draw2D::SortedBatches();
+    for (auto& b : batches) DropInvisibleTriangles(b.vertices);
+    std::erase_if(batches, [](const Draw2D::Batch& b) { return b.vertices.empty(); });
     if (batches.empty()) return;
     static std::shared_ptr<Shader> shader = Shader::Find("Hidden/Draw2D");
     static auto values = std::make_shared<ShaderValues>();

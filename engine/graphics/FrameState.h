@@ -38,6 +38,9 @@ void SetView(View view);
 void SendViewUniforms(GpuProgram& program);
 
 Graphics::FrameStats& Stats();
+/// With the frame split on, waits for the device and books the time since
+/// the last mark to a part of the frame.
+void MarkPart(Graphics::FramePart part);
 
 /// Where drawing goes now (nullptr: the window or the screenshot target).
 RenderTexture* CurrentTarget();

@@ -22,7 +22,9 @@
 #include <GLES3/gl3.h>
 #include <stb_image_write.h>
 
+#include <chrono>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 namespace eng {
@@ -38,6 +40,11 @@ struct ScreenshotRequest {
     int factor = 1;
 };
 
+using SplitClock = std::chrono::steady_clock;
+
+constexpr const char* kFramePartNames[] = {"clear", "opaque", "transparent", "effects", "present", "interface"};
+static_assert(std::size(kFramePartNames) == size_t(Graphics::FramePart::Count));
+
 struct GraphicsState {
     bool ready = false;
     unsigned contextCounter = 0;
@@ -49,6 +56,8 @@ struct GraphicsState {
     std::shared_ptr<RenderTexture> sceneTarget;
     std::shared_ptr<RenderTexture> windowImage;
     long long frameNumber = 0;
+    bool split = false;
+    SplitClock::time_point lastMark;
 };
 
 GraphicsState& G() {
@@ -126,8 +135,10 @@ void DrawFrameInto(RenderTexture* output, glm::ivec2 outputSize, float renderSca
     } else {
         gpu::Clear(true, true, Color::Black());
     }
+    render::MarkPart(Graphics::FramePart::Present);
     glm::ivec2 screen = Graphics::ScreenSize();
     render::DrawScreenBatches(outputSize, Vec2(outputSize) / Vec2(glm::max(screen, glm::ivec2(1))));
+    render::MarkPart(Graphics::FramePart::Interface);
 }
 
 void WritePng(const std::string& path, const std::vector<uint8_t>& bottomUp, int width, int height) {
@@ -215,6 +226,10 @@ void RenderFrame() {
     // Pictures asked for through the engine-wide queue (the test driver, the screenshot tool).
     for (auto& request : ScreenCapture::TakePending()) CaptureScreenshot(request.path, request.sizeFactor);
     g.stats = {};
+    if (g.split) {
+        glFinish();
+        g.lastMark = SplitClock::now();
+    }
     Renderer::SetCurrentFrame(++g.frameNumber);
     gpu::ResetState();
     glm::ivec2 drawable = glm::max(Platform::DrawableSize(), glm::ivec2(1));
@@ -234,6 +249,7 @@ void RenderFrame() {
         gpu::BindTarget(nullptr);
         gpu::Viewport(0, 0, drawable.x, drawable.y);
         render::Blit(image.get(), nullptr, nullptr, -1, render::SrgbCopy::Decode);
+        render::MarkPart(Graphics::FramePart::Present);
     } else {
         DrawFrameInto(nullptr, drawable, QualitySettings::renderScale());
     }
@@ -280,10 +296,44 @@ glm::u8vec4 ReadScreenPixel(int x, int y) {
 
 const FrameStats& LastFrameStats() { return G().lastStats; }
 
+void SetFrameSplit(bool on) { G().split = on; }
+
+const char* FramePartName(FramePart part) { return kFramePartNames[size_t(part)]; }
+
 }  // namespace Graphics
 
 Graphics::FrameStats& render::Stats() { return G().stats; }
 
+void render::MarkPart(Graphics::FramePart part) {
+    auto& g = G();
+    if (!g.split) return;
+    glFinish();
+    auto now = SplitClock::now();
+    g.stats.partMs[size_t(part)] += std::chrono::duration<double, std::milli>(now - g.lastMark).count();
+    g.lastMark = now;
+}
+
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// Without a renderer the screen-space batches are never drawn, and so never
+// dropped by the draw either: they go at the frame's end instead, or they
+// pile up frame after frame.
+int gHeadlessClearHook = 0;
+
+void StartHeadless() {
+    if (!gHeadlessClearHook) gHeadlessClearHook = World::Get().AddHook(Phase::FrameEnd, [] { Draw2D::Clear(); });
+}
+
+void StopHeadless() {
+    if (gHeadlessClearHook) World::Get().RemoveHook(gHeadlessClearHook);
+    gHeadlessClearHook = 0;
+    Draw2D::Clear();
+}
+
+}  // namespace
 }  // namespace eng
 
 // Without a window (the simulation-only driver) there is nothing to draw
@@ -291,6 +341,12 @@ Graphics::FrameStats& render::Stats() { return G().stats; }
 KV_SERVICE(
     Graphics, eng::kGraphicsServiceOrder,
     [](const eng::Services::Context& context) {
-        if (!context.headless && !eng::Graphics::Init()) eng::Platform::Quit();
+        if (context.headless)
+            eng::StartHeadless();
+        else if (!eng::Graphics::Init())
+            eng::Platform::Quit();
     },
-    [] { eng::Graphics::Shutdown(); });
+    [] {
+        eng::StopHeadless();
+        eng::Graphics::Shutdown();
+    });

@@ -46,12 +46,22 @@ void CaptureScreenshot(const std::string& path, int factor = 1);
 std::vector<uint8_t> ReadScreen();
 glm::u8vec4 ReadScreenPixel(int x, int y);
 
+/// Parts of a frame whose time the split below keeps.
+enum class FramePart { Clear, Opaque, Transparent, Effects, Present, Interface, Count };
+const char* FramePartName(FramePart part);
+
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
     int cameras = 0;
+    /// Milliseconds each part took, when the split is on (zero otherwise).
+    double partMs[int(FramePart::Count)] = {};
 };
 const FrameStats& LastFrameStats();
+
+/// Times each part of the frame by waiting for the device after it: for
+/// measuring only, since the waits keep the device from overlapping parts.
+void SetFrameSplit(bool on);
 
 }  // namespace Graphics
 

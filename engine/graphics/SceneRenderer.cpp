@@ -273,7 +273,15 @@ void DrawScene(Camera& camera) {
         return a.distance < b.distance;
     });
     GpuProgram* current = nullptr;
-    for (const Item& item : items) DrawItem(item, lightSets[size_t(item.lights)], current);
+    bool opaqueMarked = false;
+    for (const Item& item : items) {
+        if (!opaqueMarked && item.queue >= RenderQueue::kFirstTransparent) {
+            MarkPart(Graphics::FramePart::Opaque);
+            opaqueMarked = true;
+        }
+        DrawItem(item, lightSets[size_t(item.lights)], current);
+    }
+    MarkPart(opaqueMarked ? Graphics::FramePart::Transparent : Graphics::FramePart::Opaque);
 }
 
 bool HasRenderImage(const Component& c) { return c.enabled() && (c.GetClass().steps & kStepRenderImage); }
@@ -404,6 +412,7 @@ void RenderCamera(Camera& camera, RenderTexture& target) {
         glScissor(x0, y0, x1 - x0, y1 - y0);
     }
     Clear(camera);
+    MarkPart(Graphics::FramePart::Clear);
     DrawScene(camera);
     if (partial) glDisable(GL_SCISSOR_TEST);
     if (camera.depthTextureMode & DepthTextureMode::kDepth) {
@@ -414,6 +423,7 @@ void RenderCamera(Camera& camera, RenderTexture& target) {
     RunImageEffects(camera, target);
     RunCommandLists(camera, CameraEvent::AfterImageEffects, target);
     RunCommandLists(camera, CameraEvent::AfterEverything, target);
+    MarkPart(Graphics::FramePart::Effects);
     SetCurrentTarget(nullptr);
 }
 

@@ -65,9 +65,11 @@ bool CreateWindow(int width, int height, bool borderlessFullscreen, std::string_
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (borderlessFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::string name(title);
-    // Not every driver offers an sRGB-capable framebuffer; the renderer then
-    // converts in its last pass.
-    if (TryOpen(width, height, flags, name, true) || TryOpen(width, height, flags, name, false)) {
+    // A plain framebuffer first: the renderer encodes sRGB in the copy of the
+    // scene onto it and draws the interface straight on top. On an sRGB one
+    // the interface, which blends in sRGB as it is designed, needs a picture
+    // of its own and one more copy of the whole screen each frame.
+    if (TryOpen(width, height, flags, name, false) || TryOpen(width, height, flags, name, true)) {
         Screen::Refresh();
         return true;
     }

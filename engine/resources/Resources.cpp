@@ -138,6 +138,26 @@ void Resources::Unload(std::string_view path) {
 
 void Resources::ClearCache() { cache().loaded.clear(); }
 
+int Resources::UnloadUnused() {
+    auto& loaded = cache().loaded;
+    int dropped = 0;
+    // A material held only by the cache holds its pictures: they are free
+    // once it has gone, so the sweep repeats until it finds nothing.
+    for (bool again = true; again;) {
+        again = false;
+        for (auto it = loaded.begin(); it != loaded.end();) {
+            if (it->second.use_count() == 1) {
+                it = loaded.erase(it);
+                ++dropped;
+                again = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    return dropped;
+}
+
 namespace AsyncLoads {
 namespace {
 bool& Waits() {

@@ -63,6 +63,9 @@ public:
     /// Drops a cached load; the next Load reads the file again.
     static void Unload(std::string_view path);
     static void ClearCache();
+    /// Drops the cached loads that nothing else holds any more, and then the
+    /// ones that only those held. Returns how many went.
+    static int UnloadUnused();
 
 private:
     using Loader = std::function<std::shared_ptr<void>(const ResourceFile&)>;

@@ -77,7 +77,15 @@ void InstallHooks(World& world) {
     world.AddHook(Phase::FrameEnd, [] { Settings::OnFrameEnd(Time::unscaledDelta); });
     // A purchase is never half saved: the store is written before a scene goes.
     world.OnSceneUnload([] { Settings::Flush(); });
-    world.OnSceneLoaded([] { Screen::Refresh(); });
+    world.OnSceneLoaded([] {
+        Screen::Refresh();
+        // What only the scene before used goes with it; the new scene holds
+        // what it shares with the old one, so that stays loaded.
+        Resources::UnloadUnused();
+        // The allocator keeps freed memory for the frames (see TuneAllocator);
+        // a scene change is the moment to hand what the old scene left back.
+        malloc_trim(0);
+    });
 }
 
 bool OpenSave(const LaunchSettings& settings) {

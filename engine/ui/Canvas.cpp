@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
+#include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -20,6 +21,21 @@ COMPONENT(Canvas, Component) {
     // Before anything on the canvas asks for a rectangle.
     CREATE_ORDER(-1000);
 }
+
+namespace {
+
+// The interface asks for the canvases several times a frame, and a walk of
+// the whole scene costs more the more enemies stand in it.
+EnabledList<Canvas>& Enabled() {
+    static EnabledList<Canvas> canvases;
+    return canvases;
+}
+
+}  // namespace
+
+void Canvas::OnEnable() { Enabled().Add(this); }
+void Canvas::OnDisable() { Enabled().Remove(this); }
+Canvas::~Canvas() { Enabled().Remove(this); }
 
 void Canvas::OnCreate() {
     UiSystem::EnsureInstalled();
@@ -55,11 +71,20 @@ Canvas* Canvas::rootCanvas() {
 int Canvas::EffectiveOrder() const { return sortingOrder; }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    struct Entry {
+        Canvas* canvas;
+        std::vector<int> path;
+    };
+    std::vector<Entry> entries;
+    for (Canvas* c : Enabled().items())
+        if (c->IsActiveAndEnabled() && c->isRootCanvas()) entries.push_back({c, HierarchyPath(c->object())});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.path < b.path;
+    });
     std::vector<Canvas*> canvases;
-    for (Canvas* c : World::Get().FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    canvases.reserve(entries.size());
+    for (auto& e : entries) canvases.push_back(e.canvas);
     return canvases;
 }
 

@@ -39,8 +39,12 @@ public:
     /// Active, enabled root canvases, lowest order first, scene order among equals.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
 
+    ~Canvas() override;
+
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
 #include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/UiSystem.h"
@@ -13,6 +14,22 @@
 #include <cmath>
 
 namespace eng {
+
+namespace {
+// Shown pictures and texts, kept by their enabling steps so that drawing
+// them needs no walk of the whole scene.
+EnabledList<Component>& ShownItems() {
+    static EnabledList<Component> items;
+    return items;
+}
+}  // namespace
+
+void ScreenTexture::OnEnable() { ShownItems().Add(this); }
+void ScreenTexture::OnDisable() { ShownItems().Remove(this); }
+ScreenTexture::~ScreenTexture() { ShownItems().Remove(this); }
+void ScreenText::OnEnable() { ShownItems().Add(this); }
+void ScreenText::OnDisable() { ShownItems().Remove(this); }
+ScreenText::~ScreenText() { ShownItems().Remove(this); }
 
 COMPONENT(ScreenTexture, Component) {
     FIELD(pixelInset);
@@ -84,19 +101,26 @@ void DrawText(std::string_view text, const std::string& font, int pixelSize, con
 }
 
 void DrawAll() {
+    struct Entry {
+        Component* item;
+        std::vector<int> path;
+    };
+    std::vector<Entry> shown;
+    for (Component* c : ShownItems().items())
+        if (c->IsActiveAndEnabled()) shown.push_back({c, HierarchyPath(*c)});
+    std::sort(shown.begin(), shown.end(), [](const Entry& a, const Entry& b) { return a.path < b.path; });
     Vec2 screen = UiScreen::Size();
-    World::Get().ForEachActiveComponent([&](Component* c) {
-        if (!c->enabled()) return;
-        if (auto* picture = dynamic_cast<ScreenTexture*>(c)) {
+    for (const Entry& e : shown) {
+        if (auto* picture = dynamic_cast<ScreenTexture*>(e.item)) {
             Draw2D::SetLayer(UiSystem::kLegacyLayer);
             Draw2D::Quad(picture->pixelInset, Clamped(picture->color), picture->texture);
-        } else if (auto* label = dynamic_cast<ScreenText*>(c)) {
+        } else if (auto* label = dynamic_cast<ScreenText*>(e.item)) {
             Vec3 p = label->object().position();
             Vec2 at = Vec2(p.x, p.y) * screen + label->pixelOffset;
             DrawText(label->text, label->font, label->fontSize, label->color, label->anchor, at,
                      UiSystem::kLegacyLayer);
         }
-    });
+    }
 }
 
 }  // namespace LegacyScreen

@@ -24,9 +24,12 @@ public:
     bool shown() const { return enabled(); }
     void SetShown(bool show) { SetEnabled(show); }
     bool HitTest(Vec2 screenPoint) const;
+    ~ScreenTexture() override;
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class ScreenText : public Component {
@@ -38,9 +41,12 @@ public:
     /// Added to the place the object's x and y name as fractions of the screen.
     Vec2 pixelOffset{0};
     TextAnchor anchor = TextAnchor::UpperLeft;
+    ~ScreenText() override;
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 namespace LegacyScreen {

@@ -63,3 +63,26 @@ TEST_F(ScreenDrawing, NestedClipsShowOnlyWhereBothAllow) {
     EXPECT_RGB_NEAR(Pixel(10, 10), 0, 0, 0);
     EXPECT_RGB_NEAR(Pixel(20, 30), 0, 0, 0);
 }
+
+TEST_F(ScreenDrawing, FadedOutTrianglesCostNoDrawAndLeaveThePicture) {
+    AddCamera();
+    AddMesh(Quad(20), Unlit({0, 0, 1, 1}));
+    Render();
+    const Graphics::FrameStats scene = Graphics::LastFrameStats();
+    Draw2D::Quad({0, 0, 64, 48}, {1, 0, 0, 0});  // a fade at rest over the whole screen
+    Render();
+    EXPECT_EQ(Graphics::LastFrameStats().drawCalls, scene.drawCalls);
+    EXPECT_RGB_NEAR(Pixel(10, 10), 0, 0, 255);
+    // A triangle with one visible corner still draws; the fully clear one beside it goes.
+    const Color clear{1, 0, 0, 0}, red{1, 0, 0, 1};
+    Draw2D::Triangles({{{0, 0}, {0, 0}, clear},
+                       {{64, 0}, {1, 0}, clear},
+                       {{64, 48}, {1, 1}, red},
+                       {{0, 0}, {0, 0}, clear},
+                       {{64, 48}, {1, 1}, clear},
+                       {{0, 48}, {0, 1}, clear}});
+    Render();
+    EXPECT_EQ(Graphics::LastFrameStats().drawCalls, scene.drawCalls + 1);
+    EXPECT_EQ(Graphics::LastFrameStats().triangles, scene.triangles + 1);
+    EXPECT_GT(Pixel(60, 40).r, 100);
+}

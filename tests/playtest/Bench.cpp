@@ -8,11 +8,13 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
+#include "tests/playtest/BenchFigures.h"
 #include "tests/playtest/Commands.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -20,8 +22,6 @@
 
 namespace playtest {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr float kUnreachableHealth = 1e9f;
 constexpr float kNavSearchRadius = 2;  // metres from a planned spot to the walkable mesh
@@ -33,13 +33,12 @@ struct Area {
 };
 constexpr Area kAreas[] = {{{-7, 0, 4}, {7, 0, 12}}, {{-8, 0, 23}, {8, 0, 34}}};
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double ResidentMegabytes() {
+/// A "VmRSS:" or "VmHWM:" line of /proc/self/status, in MiB.
+double StatusMegabytes(const std::string& key) {
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word)
-        if (word == "VmRSS:") {
+        if (word == key) {
             double kb = 0;
             status >> kb;
             return kb / 1024.0;
@@ -76,15 +75,6 @@ bool SpawnFight(int enemies) {
     return true;
 }
 
-/// Runs each frame: the fight's spawned bodies get their fields once they exist.
-void KeepEveryoneAlive() {
-    for (auto& root : eng::World::Get().roots()) {
-        if (auto* member = root->GetComponentInChildren<game::PlayerDamageReciever>(true)) member->damageMultiplyer = 0;
-        if (auto* enemy = root->GetComponentInChildren<game::MainDamageReciever>(true))
-            enemy->health = kUnreachableHealth;
-    }
-}
-
 /// Living members and gunmen, so a run shows the fight stayed whole.
 std::pair<int, int> CountAlive() {
     int members = 0, enemies = 0;
@@ -99,7 +89,20 @@ std::pair<int, int> CountAlive() {
 
 }  // namespace
 
+double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
+double PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
+
+void KeepEveryoneAlive(bool enemiesToo) {
+    for (auto& root : eng::World::Get().roots()) {
+        if (auto* member = root->GetComponentInChildren<game::PlayerDamageReciever>(true)) member->damageMultiplyer = 0;
+        if (!enemiesToo) continue;
+        if (auto* enemy = root->GetComponentInChildren<game::MainDamageReciever>(true))
+            enemy->health = kUnreachableHealth;
+    }
+}
+
 int RunBench(const BenchOptions& options) {
+    if (options.loads > 0 || options.waves > 0) return RunLoadBench(options);
     DriverOptions driverOptions = options.driver;
     driverOptions.firstScene = "Range";
     Clock::time_point loadStart = Clock::now();
@@ -118,14 +121,20 @@ int RunBench(const BenchOptions& options) {
     std::vector<double> frameMs;
     frameMs.reserve(static_cast<size_t>(options.frames));
     long long triangles = 0, draws = 0;
+    constexpr int kParts = static_cast<int>(eng::Graphics::FramePart::Count);
+    std::array<double, kParts> partMs{};
+    eng::Graphics::SetFrameSplit(options.split);
     for (int i = 0; i < options.frames; ++i) {
         KeepEveryoneAlive();
         Clock::time_point start = Clock::now();
         driver.Frames(1);
         frameMs.push_back(Milliseconds(Clock::now() - start));
-        triangles += eng::Graphics::LastFrameStats().triangles;
-        draws += eng::Graphics::LastFrameStats().drawCalls;
+        const auto& stats = eng::Graphics::LastFrameStats();
+        triangles += stats.triangles;
+        draws += stats.drawCalls;
+        for (int p = 0; p < kParts; ++p) partMs[size_t(p)] += stats.partMs[p];
     }
+    eng::Graphics::SetFrameSplit(false);
     for (auto& e : driver.errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
     auto [members, enemies] = CountAlive();
     std::fprintf(stderr, "alive at the end: %d members, %d of %d gunmen\n", members, enemies, options.enemies);
@@ -134,10 +143,14 @@ int RunBench(const BenchOptions& options) {
     double mean = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / static_cast<double>(frameMs.size());
     double p99 = sorted[std::min(sorted.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(sorted.size())))];
     std::string json = fmt::format(
-        R"({{"frame_ms_mean":{:.3f}, "frame_ms_p99":{:.3f}, "fps":{:.1f}, "load_ms":{:.1f}, "rss_mb":{:.1f})", mean,
-        p99, 1000.0 / mean, loadMs, ResidentMegabytes());
+        R"({{"frame_ms_mean":{:.3f}, "frame_ms_p99":{:.3f}, "fps":{:.1f}, "load_ms":{:.1f}, "rss_mb":{:.1f}, "peak_rss_mb":{:.1f})",
+        mean, p99, 1000.0 / mean, loadMs, ResidentMegabytes(), PeakResidentMegabytes());
     if (options.driver.render)
         json += fmt::format(R"(, "triangles":{}, "draws":{})", triangles / options.frames, draws / options.frames);
+    if (options.driver.render && options.split)
+        for (int p = 0; p < kParts; ++p)
+            json += fmt::format(R"(, "{}_ms":{:.3f})", eng::Graphics::FramePartName(eng::Graphics::FramePart(p)),
+                                partMs[size_t(p)] / options.frames);
     std::printf("%s}\n", json.c_str());
     return 0;
 }

@@ -25,9 +25,13 @@ struct MonkeyOptions {
 int RunMonkey(const MonkeyOptions& options);
 struct BenchOptions {
     int enemies = 20;
-    int frames = 600;  // measured, after the warm-up
+    int frames = 600;    // measured, after the warm-up
+    bool split = false;  // with --render: the time of each part of the frame
+    int loads = 0;       // scene loads through the build list, in place of the fight
+    int waves = 0;       // arena waves in the Yard, in place of the fight
     DriverOptions driver;
 };
 int RunBench(const BenchOptions& options);
+int RunLoadBench(const BenchOptions& options);
 
 }  // namespace playtest

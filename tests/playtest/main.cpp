@@ -43,6 +43,15 @@ int main(int argc, char** argv) {
     bench->add_option("--frames", benchOptions.frames, "frames measured after the warm-up")
         ->check(CLI::Range(1, 100000));
     bench->add_flag("--render", benchOptions.driver.render, "draw in a real window as well");
+    bench->add_flag("--split", benchOptions.split,
+                    "with --render, wait for the renderer after each part of the frame and print their times");
+
+    bench
+        ->add_option("--loads", benchOptions.loads,
+                     "instead of the fight: launch to the main menu, then this many scene loads through the build list")
+        ->check(CLI::Range(1, 10000));
+    bench->add_option("--waves", benchOptions.waves, "instead of the fight: this many arena waves in the Yard")
+        ->check(CLI::Range(1, 1000));
 
     CLI11_PARSE(app, argc, argv);
 

@@ -48,3 +48,30 @@ TEST_F(ResourcesTest, AsyncLoadIsPolledAndMayBeAbandoned) {
     EXPECT_TRUE(missing.IsDone());
     EXPECT_FALSE(missing.Result());
 }
+
+namespace {
+/// A resource that holds another, as a material holds its pictures.
+struct Bundle {
+    static constexpr std::string_view kExtensions[] = {".bundle"};
+    std::shared_ptr<TextAsset> part;
+    static std::shared_ptr<Bundle> LoadResource(const ResourceFile&) {
+        auto bundle = std::make_shared<Bundle>();
+        bundle->part = Resources::Load<TextAsset>("Part");
+        return bundle;
+    }
+};
+}  // namespace
+
+TEST_F(ResourcesTest, UnusedLoadsGoWithTheirPartsAndHeldOnesStay) {
+    WriteResource("Kept.txt", "kept");
+    WriteResource("Part.txt", "old part");
+    WriteResource("Box.bundle", "");
+    auto kept = Resources::Load<TextAsset>("Kept");
+    TextAsset* part = Resources::Load<Bundle>("Box")->part.get();
+    EXPECT_EQ(Resources::UnloadUnused(), 2);  // the bundle, then the part it alone held
+    EXPECT_EQ(Resources::Load<TextAsset>("Kept").get(), kept.get());
+    WriteResource("Part.txt", "new part");
+    auto reloaded = Resources::Load<Bundle>("Box");
+    EXPECT_EQ(reloaded->part->text, "new part") << "read again from the file, not the old " << part;
+    EXPECT_EQ(Resources::UnloadUnused(), 0) << "everything is held";
+}

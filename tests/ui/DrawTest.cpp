@@ -130,3 +130,23 @@ TEST_F(Drawing, LegacyPicturesDrawOverEverythingAndLabelsAreNotClipped) {
     shot = Paint();
     EXPECT_EQ(shot.Count({0, 0, 100, 800}, Color::Black()), 100 * 800);
 }
+
+TEST_F(Drawing, LegacyPicturesDrawInSceneOrderWhileShown) {
+    auto picture = [&](const std::string& name, Color color, Object* parent = nullptr) {
+        auto* p = world().CreateObject(name, parent)->AddComponent<ScreenTexture>();
+        p->pixelInset = {0, 0, 100, 100};
+        p->color = color;
+        return p;
+    };
+    ScreenTexture* top = picture("Top", kRed);
+    ScreenTexture* under = picture("Under", kGreen);
+    under->object().SetSiblingIndex(0);  // made second, earlier in the scene: drawn first
+    EXPECT_TRUE(Near(Paint().At(50, 50), kRed));
+    top->SetShown(false);
+    EXPECT_TRUE(Near(Paint().At(50, 50), kGreen));
+    Object* holder = world().CreateObject("Holder");
+    picture("Held", kBlue, holder);
+    EXPECT_TRUE(Near(Paint().At(50, 50), kBlue));
+    holder->SetActive(false);
+    EXPECT_TRUE(Near(Paint().At(50, 50), kGreen));
+}

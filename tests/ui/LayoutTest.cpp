@@ -156,6 +156,30 @@ TEST_F(Layout, PositiveZRotationTurnsCounterClockwiseAndZNeitherClipsNorSorts) {
     EXPECT_FLOAT_EQ(bar.anchoredPosition.x, 0);
 }
 
+TEST_F(Layout, CanvasesOfEqualOrderDrawInSceneOrderWhileSwitchedOn) {
+    Canvas* later = MakeCanvas("Later");
+    Canvas* earlier = MakeCanvas("Earlier");
+    earlier->object().SetSiblingIndex(0);  // made second, first in the scene
+    Object* holder = world().CreateObject("Holder");
+    Canvas* held = MakeCanvas("Held");
+    held->object().SetParent(holder);
+    Canvas* nested = MakeCanvas("Nested", -5);
+    nested->object().SetParent(&later->object());  // orders its tree only, never a root
+    using Order = std::vector<Canvas*>;
+    EXPECT_EQ(Canvas::RootCanvasesInDrawOrder(), (Order{earlier, later, held}));
+    held->SetEnabled(false);
+    holder->SetActive(false);
+    held->SetEnabled(true);  // on, but under a switched-off object
+    earlier->SetEnabled(false);
+    EXPECT_EQ(Canvas::RootCanvasesInDrawOrder(), (Order{later}));
+    holder->SetActive(true);
+    earlier->SetEnabled(true);
+    EXPECT_EQ(Canvas::RootCanvasesInDrawOrder(), (Order{earlier, later, held}));
+    world().Destroy(&earlier->object());
+    Frames(1);
+    EXPECT_EQ(Canvas::RootCanvasesInDrawOrder(), (Order{later, held}));
+}
+
 TEST_F(Layout, CanvasesDrawInOrderWithTheSplashOnTop) {
     Canvas* splash = MakeCanvas("Splash", Canvas::kSplashOrder);
     Canvas* hud = MakeCanvas("HUD", 0);
