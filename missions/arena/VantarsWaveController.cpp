@@ -1,20 +1,13 @@
 #include "missions/arena/VantarsWaveController.h"
 
-#include "characters/ai/CharacterAI.h"
-#include "characters/member/PlayerDamageReciever.h"
-#include "characters/weapons/ProtoWeapon.h"
-#include "characters/weapons/WeaponController.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Reflection.h"
-#include "engine/scene/World.h"
 #include "level/gui/InGameGUI.h"
 #include "level/progress/CharInfo.h"
 #include "level/progress/Purchase.h"
-#include "level/progress/TeamAmmo.h"
-#include "level/progress/UpgradeInfo.h"
 #include "level/runtime/EnemySpawner.h"
-#include "level/runtime/LevelControl.h"
 #include "level/text/GetTranslate.h"
+#include "missions/pickups/AmmoPickAction.h"
 #include "missions/spawning/AssaultWaveGenerator.h"
 
 namespace game {
@@ -34,23 +27,6 @@ COMPONENT(VantarsWaveController, ProtoMissionTrigger) {
     MESSAGE(StartWave);
     MESSAGE(UnlockNick);
 }
-
-namespace {
-
-constexpr float kAmmoMessageSeconds = 5;
-
-/// Pistol, shotgun, rifle and launcher reserves set to the upgrade's amounts.
-void Rearm(WeaponController& weapons, const TeamAmmo& ammo) {
-    weapons.mm42 = ammo.pistolAmmo;
-    weapons.shells = ammo.shotgunAmmo;
-    weapons.bullets = ammo.smgAmmo;
-    weapons.subGrenades = ammo.launcherAmmo;
-    for (const auto& slot : weapons.weapons)
-        if (slot)
-            if (auto* gun = slot->GetComponent<ProtoWeapon>()) gun->LoadBullets();
-}
-
-}  // namespace
 
 void VantarsWaveController::OnStart() {
     wave = 0;
@@ -88,7 +64,7 @@ void VantarsWaveController::MakeAction() {
 void VantarsWaveController::PrepareNextWave() {
     ++wave;
     ++overallWave;
-    if (ammoBox) ammoBox->SendMessage("Restore", {}, true);
+    if (ammoBox) ammoBox->Restore();
     RestoreAmmo();
     if (wave >= static_cast<int>(waveFiles.size())) {
         wave = returnToWave;
@@ -108,26 +84,8 @@ void VantarsWaveController::SetSpawnerMultiplyer(float mult) {
     }
 }
 
-void VantarsWaveController::RestoreAmmo() {
-    const TeamAmmo ammo = UpgradeInfo::GetTeamAmmo();
-    Object* global = Find("_global");
-    LevelControl* level = global ? global->GetComponent<LevelControl>() : nullptr;
-    const auto& team = LevelControl::staticTeam.get();
-    for (size_t slot = 0; slot < team.size(); ++slot) {
-        Object* member = team[slot].Get();
-        if (!member) continue;
-        if (auto* weapons = member->GetComponent<WeaponController>()) Rearm(*weapons, ammo);
-        const bool controlled = level && static_cast<int>(slot) == level->currentCharacterId;
-        auto* health = member->GetComponent<PlayerDamageReciever>();
-        auto* bot = member->GetComponent<CharacterAI>();
-        if (!controlled && bot && health && !health->dead) {
-            bot->FindBestWeapon();
-            bot->ChangeWeapon(bot->bestWeapon);
-        }
-    }
-    if (InGameGUI* gui = LevelControl::gameGui.get().Get())
-        gui->LogMessage(GetTranslate::ByCode("AMMOWASADDED"), kAmmoMessageSeconds, true);
-}
+// The wave end refills the team exactly as the ammo station does.
+void VantarsWaveController::RestoreAmmo() { AmmoPickAction::RefillTeam(); }
 
 void VantarsWaveController::UnlockNick() {
     if (unlockCharAction)

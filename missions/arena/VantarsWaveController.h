@@ -2,6 +2,7 @@
 #include "engine/scene/Ref.h"
 #include "level/common/TextAssetField.h"
 #include "missions/chain/ProtoMissionTrigger.h"
+#include "missions/pickups/AmmoPickAction.h"
 
 #include <memory>
 #include <vector>
@@ -39,8 +40,8 @@ public:
     float defaultSpawnerMult = 3;
     /// The wave file that follows the last one.
     int returnToWave = 8;
-    /// The arena's ammo station; answers "Restore".
-    Ref<Object> ammoBox;
+    /// The arena's ammo station, usable again after every wave.
+    Ref<AmmoPickAction> ammoBox;
     Ref<ProtoMissionTrigger> unlockCharAction;
     /// Finished waves at which the unlock is offered.
     int waveToUnlock = 20;

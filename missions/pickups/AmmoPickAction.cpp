@@ -35,16 +35,20 @@ void AmmoPickAction::MakeAction() {
     ammoTimer.Reset();
     if (uniAction) uniAction->SetActive(false);
     if (activateMissionTrigger) activateMissionTrigger->MakeAction();
+    RefillTeam();
+}
+
+void AmmoPickAction::RefillTeam() {
+    const TeamAmmo ammo = UpgradeInfo::GetTeamAmmo();
     for (auto& member : LevelControl::staticTeam.get())
-        if (member) Refill(*member);
+        if (member) Refill(*member, ammo);
     if (InGameGUI* gui = LevelControl::gameGui.get().Get())
         gui->LogMessage(GetTranslate::ByCode("AMMOWASADDED"), kMessageSeconds, true);
 }
 
-void AmmoPickAction::Refill(Object& member) {
+void AmmoPickAction::Refill(Object& member, const TeamAmmo& ammo) {
     auto* weapons = member.GetComponent<WeaponController>();
     if (!weapons) return;
-    const TeamAmmo ammo = UpgradeInfo::GetTeamAmmo();
     // Set, not added: whatever lies above the upgrade's level is lost.
     weapons->mm42 = ammo.pistolAmmo;
     weapons->shells = ammo.shotgunAmmo;

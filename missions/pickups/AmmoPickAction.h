@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Ref.h"
 #include "level/common/Timer.h"
+#include "level/progress/TeamAmmo.h"
 #include "missions/chain/ProtoMissionTrigger.h"
 
 namespace game {
@@ -27,9 +28,13 @@ public:
     void MakeAction() override;
     /// Makes the station usable at once (the arena, after every wave).
     virtual void Restore();
+    /// Every member's reserves set to the team's ammunition upgrade, the gun
+    /// in hand reloaded, bots back on their best gun, and the log line. The
+    /// arena's wave end gives the same refill.
+    static void RefillTeam();
 
 private:
-    void Refill(Object& member);
+    static void Refill(Object& member, const TeamAmmo& ammo);
 };
 
 }  // namespace game

@@ -2,10 +2,12 @@
 // walking onto them, crates that open on their sixth hit, and the station
 // that sets the whole team's reserves to the upgrade's level.
 #include "characters/ai/CharacterAI.h"
+#include "characters/weapons/ProtoWeapon.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
 #include "level/progress/UpgradeInfo.h"
 #include "level/runtime/LevelControl.h"
+#include "missions/arena/VantarsWaveController.h"
 #include "missions/pickups/AmmoBox.h"
 #include "missions/pickups/AmmoPickAction.h"
 #include "missions/pickups/AmmoPickup.h"
@@ -134,7 +136,11 @@ TEST_F(AmmoTest, TheStationSetsEveryMembersReservesToTheUpgradeLevelThenRecharge
   children: [{name: Point}]
 - name: Counter
   CountingLink: {}
+- name: Arena
+  VantarsWaveController: {}
 )");
+    auto* arena = At("Arena")->GetComponent<VantarsWaveController>();
+    arena->CancelCalls();  // no waves here: only its refill is used
     Object* bot = At("Bot");
     auto* botWeapons = bot->GetComponent<WeaponController>();
     botWeapons->SpecialStart();
@@ -147,6 +153,12 @@ TEST_F(AmmoTest, TheStationSetsEveryMembersReservesToTheUpgradeLevelThenRecharge
     weapons->mm42 = level.pistolAmmo + 500;  // above the level: lost
     weapons->shells = 0;                     // below: topped up
     botWeapons->bullets = level.smgAmmo + 7;
+    // A second gun carried but not in hand: only the gun in hand is reloaded.
+    weapons->AddSpecial(world().Instantiate(*Prefab::Load("Prefabs/Weapons/ScrapSmg")), 2);
+    weapons->SelectWeapon(1);
+    ProtoWeapon* inHand = weapons->weapons[1]->GetComponent<ProtoWeapon>();
+    ProtoWeapon* carried = weapons->weapons[2]->GetComponent<ProtoWeapon>();
+    inHand->bulletsInMag = carried->bulletsInMag = 0;
     auto* station = At("Station")->GetComponent<AmmoPickAction>();
     Seconds(1);  // a bot changes guns only once its last action has settled
     botWeapons->SelectWeapon(0);
@@ -161,6 +173,8 @@ TEST_F(AmmoTest, TheStationSetsEveryMembersReservesToTheUpgradeLevelThenRecharge
         EXPECT_EQ(w->subGrenades, level.launcherAmmo);
     }
     EXPECT_EQ(botWeapons->currentWeapon, bot->GetComponent<CharacterAI>()->bestWeapon) << "the bot takes its best gun";
+    EXPECT_GT(inHand->bulletsInMag, 0);
+    EXPECT_EQ(carried->bulletsInMag, 0);
     EXPECT_FALSE(At("Station/Point")->activeSelf());
 
     station->respawnTime = 2;
@@ -168,6 +182,14 @@ TEST_F(AmmoTest, TheStationSetsEveryMembersReservesToTheUpgradeLevelThenRecharge
     EXPECT_FALSE(At("Station/Point")->activeSelf());
     Seconds(0.6f);
     EXPECT_TRUE(At("Station/Point")->activeSelf()) << "recharged";
+
+    // The arena's wave end gives the station's refill.
+    inHand->bulletsInMag = carried->bulletsInMag = 0;
+    weapons->mm42 = 0;
+    arena->RestoreAmmo();
+    EXPECT_EQ(weapons->mm42, level.pistolAmmo);
+    EXPECT_GT(inHand->bulletsInMag, 0);
+    EXPECT_EQ(carried->bulletsInMag, 0);
 
     station->MakeAction();
     station->Restore();  // an arena wave ends

@@ -12,6 +12,7 @@
 #include "level/progress/Purchase.h"
 #include "missions/arena/ArenaAmmoPickUp.h"
 #include "missions/arena/VantarsWaveController.h"
+#include "missions/pickups/AmmoPickAction.h"
 #include "missions/spawning/ArenaStatus.h"
 #include "missions/spawning/AssaultWaveGenerator.h"
 #include "tests/missions/MissionStandIns.h"
@@ -40,8 +41,11 @@ protected:
 - name: Unlock
   CountingLink: {}
 - name: Arena
-  VantarsWaveController: {ambushGen: /Generator, unlockCharAction: /Unlock, waveFiles: [)" +
+  VantarsWaveController: {ambushGen: /Generator, unlockCharAction: /Unlock, ammoBox: /Station, waveFiles: [)" +
                   files + R"(]}
+- name: Station
+  AmmoPickAction: {uniAction: /Station/Point}
+  children: [{name: Point}]
 - name: Generator
   AssaultWaveGenerator: {spawners: [/S0, /S1], activateMissionTrigger: /Arena, reviveAfterAmbush: false}
 - name: Member
@@ -142,6 +146,14 @@ TEST_F(ArenaTest, AWaveEndRefillsTheTeamFromItsAmmunitionUpgrade) {
     EXPECT_EQ(weapons->shells, ammo.shotgunAmmo);
     EXPECT_EQ(weapons->subGrenades, ammo.launcherAmmo);
     EXPECT_EQ(ammo.pistolAmmo, 30);
+
+    // A station used during the wave is usable again as soon as the wave ends.
+    auto* station = Find("Station")->GetComponent<AmmoPickAction>();
+    station->MakeAction();
+    ASSERT_FALSE(Find("Station/Point")->activeSelf());
+    arena->PrepareNextWave();
+    EXPECT_TRUE(Find("Station/Point")->activeSelf());
+    EXPECT_FALSE(station->checkTimer);
 }
 
 TEST_F(ArenaTest, ArenaPickupHidesShowsAndGivesARandomAmount) {
