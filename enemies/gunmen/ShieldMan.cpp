@@ -31,6 +31,11 @@ void ShieldMan::DrawShootTime() { randomShootTime = Random::Range(minShootTime, 
 
 void ShieldMan::OnCreate() {
     SetUpBrain();
+    if (shieldRef) {
+        shieldArm = shieldRef->parent();
+        carriedShieldPosition = shieldRef->localPosition();
+        carriedShieldRotation = shieldRef->localRotation();
+    }
     shootTimer = Timer{};
     shootTimer.Reset();
     shieldTimer = Timer{};
@@ -38,6 +43,22 @@ void ShieldMan::OnCreate() {
     DrawShieldTime();
     DrawShootTime();
     OnFirstStart();
+}
+
+void ShieldMan::LowerShield() {
+    if (shieldLowered || !shieldRef) return;
+    shieldLowered = true;
+    shieldRef->SetParent(&object(), false);
+    shieldRef->SetLocalPosition(kLoweredShieldPosition);
+    shieldRef->SetLocalRotation(Quat(1, 0, 0, 0));
+}
+
+void ShieldMan::RaiseShield() {
+    if (!shieldLowered || !shieldRef) return;
+    shieldLowered = false;
+    shieldRef->SetParent(shieldArm ? shieldArm.Get() : &object(), false);
+    shieldRef->SetLocalPosition(carriedShieldPosition);
+    shieldRef->SetLocalRotation(carriedShieldRotation);
 }
 
 bool ShieldMan::TargetWithinCloseReach() { return gotCloseAttack && ArrivedAtPosition(closeAttackDistance); }
@@ -69,6 +90,7 @@ void ShieldMan::Pursuiting() {
 }
 
 void ShieldMan::AimingProcess() {
+    LowerShield();
     RotateToTarget();
     float aimLength = aniManager ? aniManager->StateLength("Aim") : 0;
     if (lastMoveTimer.Seconds() > kAimUpShare * aimLength) {
@@ -110,12 +132,14 @@ void ShieldMan::InAiming() {
 }
 
 void ShieldMan::MakeCloseAttack() {
+    RaiseShield();
     Ubot::MakeCloseAttack();
     shieldTimer.Reset();
     DrawShieldTime();
 }
 
 void ShieldMan::Disaim() {
+    RaiseShield();
     SetAgentSpeed(runSpeed);
     shieldTimer.Reset();
     DrawShieldTime();
@@ -158,6 +182,7 @@ void ShieldMan::MainRevive() {
     if (weaponScript) weaponScript->Reload();
     RestoreRootAndHearing();
     SetPatrolPoints();
+    RaiseShield();
     if (shieldRef) shieldRef->SetActive(true);
     if (patrolPoints && patrolPoints->childCount() > 0)
         targetObject = patrolPoints->GetChild(Random::Range(0, patrolPoints->childCount()));

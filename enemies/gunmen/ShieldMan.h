@@ -14,6 +14,9 @@ public:
     static constexpr float kDroppedShieldSeconds = 50;
     static constexpr float kAimUpShare = 0.5f;  // of the "Aim" clip before firing
     static constexpr int kEndlessMagazine = 99;
+    /// Where the lowered shield hangs, on the bearer's root: beside the left
+    /// leg, edge on to the front, so it no longer covers the body he fires from.
+    static constexpr Vec3 kLoweredShieldPosition{-0.45f, 0.55f, 0};
 
     /// The carried shield: hidden at death, shown at revival.
     Ref<Object> shieldRef;
@@ -38,7 +41,17 @@ public:
     void MainRevive() override;
     void GetHit(Ref<Object> shooter) override;
 
+    /// Takes the shield off the steadying forearm to fire, and straps it back.
+    void LowerShield();
+    void RaiseShield();
+
 private:
+    /// The forearm the shield is strapped to, and its pose there.
+    Ref<Object> shieldArm;
+    Vec3 carriedShieldPosition{0};
+    Quat carriedShieldRotation{1, 0, 0, 0};
+    bool shieldLowered = false;
+
     void DrawShieldTime();
     void DrawShootTime();
     bool TargetWithinCloseReach();

@@ -130,6 +130,35 @@ TEST_F(HeavyGunmen, TheShieldStopsAFrontShotWithSparksAndAClangAtMostOnceASecond
     EXPECT_LT(shield->lastHitSound.Seconds(), 0.05f);
 }
 
+TEST_F(HeavyGunmen, TheBearerLowersHisShieldToFireAndTakesItUpAgain) {
+    auto* bot = dynamic_cast<ShieldMan*>(Spawn({0, 0, -3}, "Level0", 0, "ShieldMan"));
+    ASSERT_NE(bot, nullptr);
+    MakeTarget({0, 0, 4});
+    // A team shot from where the member stands, at the bearer's chest.
+    auto shoot = [&] {
+        RaycastHit hit;
+        Vec3 from(0, 1.3f, 3.5f);
+        Vec3 chest = bot->object().position() + Vec3(0, 1.3f, 0);
+        EXPECT_TRUE(Physics::Raycast(from, glm::normalize(chest - from), hit, 20, Layers::Mask(Layers::kEnemy)));
+        if (hit.collider)
+            hit.collider->object().SendMessage("GetDamage",
+                                               Value::Record(DamageParams(Find("Member"), hit.point, 20, 30)));
+    };
+    for (int phase = 0; phase < 2; ++phase) {
+        ASSERT_TRUE(RunUntilAction(*bot, "Pursuiting", 300));
+        Frames(10);
+        float health = bot->mainDamageRec->health;
+        shoot();
+        EXPECT_FLOAT_EQ(bot->mainDamageRec->health, health) << "behind the shield, phase " << phase;
+        ASSERT_TRUE(RunUntilAction(*bot, "InAiming", 400));
+        Frames(10);
+        ASSERT_EQ(bot->currentAction.Name(), "InAiming");
+        shoot();
+        EXPECT_LT(bot->mainDamageRec->health, health) << "firing, phase " << phase;
+        bot->mainDamageRec->health = bot->mainDamageRec->defaultHealth;
+    }
+}
+
 TEST_F(HeavyGunmen, EachDeathOfTheBearerDropsOneShieldForFiftySeconds) {
     auto* bot = dynamic_cast<ShieldMan*>(Spawn({0, 0, -3}, "Level0", 0, "ShieldMan"));
     for (int death = 1; death <= 2; ++death) {
