@@ -69,7 +69,13 @@ void MotorMotionInput::OnFrame() {
 
 void MotorMotionInput::OnLateFrame() {
     if (needCameraShaking) ShakingCamera();
+    Object* camera = cameraObject.get().Get();
+    if (!camera) camera = cameraHolder.get().Get();
+    if (camera) closeCamera_.Update(currentPlayer.Get(), camera->position());
 }
+
+// Cutscenes and scripted camera moves take the camera elsewhere.
+void MotorMotionInput::OnDisable() { closeCamera_.Show(); }
 
 void MotorMotionInput::Movement() {
     Object& holder = *cameraHolder.get();

@@ -1,4 +1,5 @@
 #pragma once
+#include "characters/member/CloseCameraHider.h"
 #include "engine/core/Maths.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Physics.h"
@@ -67,6 +68,7 @@ public:
     void OnCreate() override;
     void OnFrame() override;
     void OnLateFrame() override;
+    void OnDisable() override;
 
     virtual void SetCameraRotation(Quat rot);
     virtual void ShakeCamera(float amp, float time, float retAmp, float shakePt);
@@ -86,6 +88,8 @@ public:
 private:
     /// One step of the zoom to the aim distance and offset.
     void ZoomTowardAim();
+
+    CloseCameraHider closeCamera_;
 };
 
 }  // namespace game

@@ -285,6 +285,12 @@ std::vector<uint8_t> ReadScreen() {
     return out;
 }
 
+void SaveScreen(const std::string& path) {
+    if (!G().ready) return;
+    glm::ivec2 size = glm::max(Platform::DrawableSize(), glm::ivec2(1));
+    WritePng(path, ReadScreen(), size.x, size.y);
+}
+
 glm::u8vec4 ReadScreenPixel(int x, int y) {
     glm::u8vec4 pixel{0};
     if (!G().ready) return pixel;

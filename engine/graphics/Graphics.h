@@ -42,6 +42,10 @@ void Blit(Texture* source, RenderTexture* destination, Material* material = null
 /// Saves the next frame as a PNG at 1 to 4 times the screen size.
 void CaptureScreenshot(const std::string& path, int factor = 1);
 
+/// Writes the window's pixels as they stand, before the swap, to a PNG
+/// (a full-screen video's picture, which no frame draws).
+void SaveScreen(const std::string& path);
+
 /// The window's pixels as RGBA8 rows from the bottom, before the swap (tests).
 std::vector<uint8_t> ReadScreen();
 glm::u8vec4 ReadScreenPixel(int x, int y);

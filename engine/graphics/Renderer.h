@@ -72,6 +72,9 @@ public:
     static long long currentFrame() { return currentFrame_; }
     /// A level of detail group hides it from the camera being drawn.
     bool lodHidden = false;
+    /// Left out of every camera's draws while it stays enabled (a body the
+    /// game's camera has come inside).
+    bool hidden = false;
     /// A static batch draws it for now.
     bool batched = false;
 

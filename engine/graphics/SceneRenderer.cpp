@@ -253,7 +253,7 @@ void DrawScene(Camera& camera) {
         add(bounds, layer, 0);
     });
     for (Renderer* renderer : Renderer::All()) {
-        if (renderer->batched || renderer->lodHidden) continue;
+        if (renderer->batched || renderer->lodHidden || renderer->hidden) continue;
         int layer = renderer->object().layer;
         if (!(camera.cullingMask & (1 << layer))) continue;
         Bounds bounds = renderer->bounds();

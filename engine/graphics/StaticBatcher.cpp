@@ -94,7 +94,7 @@ bool StillMember(Member& m) {
         m.left = true;
         return false;
     }
-    return r->IsActiveAndEnabled() && !r->lodHidden;
+    return r->IsActiveAndEnabled() && !r->lodHidden && !r->hidden;
 }
 
 }  // namespace

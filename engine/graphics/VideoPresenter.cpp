@@ -6,6 +6,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/ScreenCapture.h"
 #include "engine/video/Video.h"
 
 namespace eng {
@@ -38,6 +39,7 @@ void PresentVideoFrame(const VideoFrame& frame, const Rect& letterbox) {
         Draw2D::Triangles(batch.vertices, batch.texture);
         if (batch.clipped) Draw2D::PopClip();
     }
+    for (auto& request : ScreenCapture::TakeVideoPending(frame.time)) Graphics::SaveScreen(request.path);
     Platform::SwapWindow();
 }
 

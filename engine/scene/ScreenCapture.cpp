@@ -12,18 +12,38 @@ State& state() {
     static State s;
     return s;
 }
-}  // namespace
 
-void Ask(std::string path, int sizeFactor) {
+void Queue(Request request) {
     auto& pending = state().pending;
-    std::erase_if(pending, [&](const Request& r) { return r.path == path; });
-    pending.push_back({std::move(path), std::clamp(sizeFactor, 1, 4)});
+    std::erase_if(pending, [&](const Request& r) { return r.path == request.path; });
+    pending.push_back(std::move(request));
 }
 
-std::vector<Request> TakePending() {
+/// Moves the pending requests that pass the test into the result.
+template <typename Due>
+std::vector<Request> TakeWhere(Due due) {
+    auto& pending = state().pending;
     std::vector<Request> out;
-    out.swap(state().pending);
+    std::erase_if(pending, [&](Request& r) {
+        if (!due(r)) return false;
+        out.push_back(std::move(r));
+        return true;
+    });
     return out;
+}
+
+}  // namespace
+
+void Ask(std::string path, int sizeFactor) { Queue({std::move(path), std::clamp(sizeFactor, 1, 4)}); }
+
+void AskFromVideo(std::string path, double seconds) { Queue({std::move(path), 1, std::max(0.0, seconds)}); }
+
+std::vector<Request> TakePending() {
+    return TakeWhere([](const Request& r) { return r.videoSeconds < 0; });
+}
+
+std::vector<Request> TakeVideoPending(double playedSeconds) {
+    return TakeWhere([&](const Request& r) { return r.videoSeconds >= 0 && r.videoSeconds <= playedSeconds; });
 }
 
 bool Available() { return state().available; }

@@ -2,8 +2,11 @@
 // shaping, the view laid onto the ground, wall avoidance, pitch limits, the
 // zoom on real time and the recoil kick.
 #include "characters/member/MotorMotionInput.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/physics/CharacterMotor.h"
 #include "tests/characters/MemberFixture.h"
+
+#include <fmt/format.h>
 
 using namespace eng;
 using namespace game;
@@ -54,14 +57,20 @@ TEST_F(MotionInputTest, TheMemberTurnsTowardItsMotionAtTheTurnRateAndKeepsFacing
     EXPECT_NEAR(Player()->eulerAngles().y, 90, 0.5f);
 }
 
-TEST_F(MotionInputTest, TheCameraComesInFromTenToTheFarViewAndStopsShortOfAWallBehind) {
-    ASSERT_TRUE(LoadRange(R"(
+/// A level wall across the view behind the member, 0.2 m thick, its middle `z` behind.
+std::string WallBehind(float z) {
+    return fmt::format(R"(
 - name: Wall
   layer: Level
-  position: [0, 2, -1.5]
+  position: [0, 2, {}]
   scale: [10, 4, 0.2]
-  BoxCollider: {size: [1, 1, 1]}
-)"));
+  BoxCollider: {{size: [1, 1, 1]}}
+)",
+                       -z);
+}
+
+TEST_F(MotionInputTest, TheCameraComesInFromTenToTheFarViewAndStopsShortOfAWallBehind) {
+    ASSERT_TRUE(LoadRange(WallBehind(1.5f)));
     MotorMotionInput& motion = *Motion();
     EXPECT_FLOAT_EQ(motion.cameraDistance, 10);
     motion.cameraVector = Vec3(0, 0, 0);
@@ -75,6 +84,57 @@ TEST_F(MotionInputTest, TheCameraComesInFromTenToTheFarViewAndStopsShortOfAWallB
     World::Get().Destroy(World::Get().Find("Wall"));
     Frames(100);
     EXPECT_NEAR(motion.cameraDistance, 2, 0.02f);
+}
+
+// Counts the member's renderers hidden and shown, its gun's among them.
+std::pair<int, int> HiddenAndShown(Object& member) {
+    std::pair<int, int> counts{0, 0};
+    for (Renderer* r : member.GetComponentsInChildren<Renderer>(true)) ++(r->hidden ? counts.first : counts.second);
+    return counts;
+}
+
+TEST_F(MotionInputTest, AWallThatPullsTheCameraIntoTheHeadHidesTheMemberUntilTheCameraIsClear) {
+    ASSERT_TRUE(LoadRange(WallBehind(1.3f)));
+    Arm(Player(), 12);
+    MotorMotionInput& motion = *Motion();
+    motion.cameraVector = Vec3(0, 0, 0);
+    Frames(100);
+    // The wall's face is 1.2 m behind: the camera rests at the nearest distance.
+    ASSERT_NEAR(motion.cameraDistance, motion.nearDist, 0.02f);
+    auto [hidden, shown] = HiddenAndShown(*Player());
+    EXPECT_GT(hidden, 1);  // the body and the gun in its hand
+    EXPECT_EQ(shown, 0);
+
+    // A scripted camera move switches the motion input off and takes the camera away.
+    motion.SetEnabled(false);
+    EXPECT_EQ(HiddenAndShown(*Player()).first, 0);
+    motion.SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(HiddenAndShown(*Player()).second, 0);
+
+    World::Get().Destroy(World::Get().Find("Wall"));
+    Frames(100);
+    EXPECT_EQ(HiddenAndShown(*Player()).first, 0);
+}
+
+TEST_F(MotionInputTest, TheHiddenBodyIsAColumnOverTheMembersFeetThatGrowsByTheMargin) {
+    Object& member = *World::Get().CreateObject("Member");
+    member.SetPosition(Vec3(3, 1, 0));
+    struct Case {
+        Vec3 eye;
+        float margin;
+        bool inside;
+    } cases[] = {
+        {{3.2f, 2.5f, -0.3f}, 0, true},     // just behind the head
+        {{3.45f, 2.5f, 0.3f}, 0, false},    // past half a metre off the axis
+        {{3.45f, 2.5f, 0.3f}, 0.1f, true},  // ... within the margin to show again
+        {{3, 3.1f, 0}, 0, false},           // over the head
+        {{3, 0.95f, 0}, 0.1f, true},        // at the feet
+        {{3, 0.8f, 0}, 0.1f, false},        // under the floor
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CloseCameraHider::Inside(member, c.eye, c.margin), c.inside)
+            << c.eye.x << " " << c.eye.y << " " << c.eye.z << " margin " << c.margin;
 }
 
 TEST_F(MotionInputTest, PitchIsWrappedOnceAndClampedToItsRange) {

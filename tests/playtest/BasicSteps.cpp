@@ -248,11 +248,19 @@ void Expect(const RouteLine& line, RouteContext& context) {
                                  : "can't compare '" + *actual + "' " + w[2] + " '" + w[3] + "'");
 }
 
+// "shot NAME film SECONDS" asks ahead for a picture of the next full-screen
+// film, which plays inside a single frame and so cannot be waited for.
 void Shot(const RouteLine& line, RouteContext& context) {
-    if (line.words.size() < 2) return context.Fail(line, "shot NAME");
+    const auto& w = line.words;
+    bool ofFilm = w.size() == 4 && w[2] == "film";
+    if (w.size() != 2 && !ofFilm) return context.Fail(line, "shot NAME [film SECONDS]");
+    float filmSeconds = 0;
+    if (ofFilm && !Number(line, 3, filmSeconds, context)) return;
     if (context.shotsDir.empty()) return;
     std::filesystem::create_directories(context.shotsDir);
-    eng::ScreenCapture::Ask(context.shotsDir + "/" + line.words[1] + ".png");
+    std::string path = context.shotsDir + "/" + w[1] + ".png";
+    if (ofFilm) return eng::ScreenCapture::AskFromVideo(path, filmSeconds);
+    eng::ScreenCapture::Ask(path);
     context.driver.Frames(1);
 }
 
