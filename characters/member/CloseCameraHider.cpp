@@ -1,6 +1,9 @@
 #include "characters/member/CloseCameraHider.h"
 
+#include "characters/member/PlayerDamageReciever.h"
 #include "engine/graphics/Renderer.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -8,6 +11,11 @@ namespace {
 void SetHidden(Object& member, bool hidden) {
     // Inactive children count too: a weapon switched in later must not show.
     for (Renderer* renderer : member.GetComponentsInChildren<Renderer>(true)) renderer->hidden = hidden;
+}
+
+bool IsDown(const Object& member) {
+    auto* damage = member.GetComponent<PlayerDamageReciever>();
+    return damage && damage->dead;
 }
 
 }  // namespace
@@ -20,25 +28,33 @@ bool CloseCameraHider::Inside(const Object& member, Vec3 eye, float margin) {
     return height > -margin && height < kBodyHeight + margin && glm::length(across) < kHideRadius + margin;
 }
 
-void CloseCameraHider::Update(Object* member, Vec3 eye) {
-    if (hidden_ && hidden_.Get() != member) Show();
-    if (!member) return;
-    if (hidden_) {
-        if (Inside(*member, eye, kShowMargin)) {
-            SetHidden(*member, true);  // keeps up with weapons taken up meanwhile
-            return;
-        }
-        Show();
-        return;
-    }
-    if (!Inside(*member, eye, 0)) return;
-    hidden_ = member;
-    SetHidden(*member, true);
+bool CloseCameraHider::IsHidden(const Object* member) const {
+    return member && std::ranges::any_of(hidden_, [&](const Ref<Object>& r) { return r.Get() == member; });
 }
 
-void CloseCameraHider::Show() {
-    if (Object* member = hidden_.Get()) SetHidden(*member, false);
-    hidden_ = nullptr;
+void CloseCameraHider::Update(const std::vector<Object*>& members, Vec3 eye) {
+    std::erase_if(hidden_, [&](const Ref<Object>& r) {
+        Object* member = r.Get();
+        if (!member) return true;
+        if (std::ranges::find(members, member) != members.end()) return false;
+        SetHidden(*member, false);
+        return true;
+    });
+    for (Object* member : members) {
+        if (!member) continue;
+        bool wasHidden = IsHidden(member);
+        bool inside = !IsDown(*member) && Inside(*member, eye, wasHidden ? kShowMargin : 0);
+        // Set again each frame while hidden: it keeps up with weapons taken up meanwhile.
+        if (inside || wasHidden) SetHidden(*member, inside);
+        if (inside && !wasHidden) hidden_.emplace_back(member);
+        if (!inside && wasHidden) std::erase(hidden_, Ref<Object>(member));
+    }
+}
+
+void CloseCameraHider::ShowAll() {
+    for (auto& r : hidden_)
+        if (Object* member = r.Get()) SetHidden(*member, false);
+    hidden_.clear();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "level/runtime/LevelControl.h"
 
 #include <algorithm>
 
@@ -69,13 +70,21 @@ void MotorMotionInput::OnFrame() {
 
 void MotorMotionInput::OnLateFrame() {
     if (needCameraShaking) ShakingCamera();
-    Object* camera = cameraObject.get().Get();
-    if (!camera) camera = cameraHolder.get().Get();
-    if (camera) closeCamera_.Update(currentPlayer.Get(), camera->position());
+    HideMembersAtTheCamera();
 }
 
 // Cutscenes and scripted camera moves take the camera elsewhere.
-void MotorMotionInput::OnDisable() { closeCamera_.Show(); }
+void MotorMotionInput::OnDisable() { closeCamera_.ShowAll(); }
+
+void MotorMotionInput::HideMembersAtTheCamera() {
+    Object* camera = cameraObject.get().Get();
+    if (!camera) camera = cameraHolder.get().Get();
+    if (!camera) return;
+    std::vector<Object*> members{currentPlayer.Get()};
+    for (const Ref<Object>& member : LevelControl::staticTeam.get())
+        if (member.Get() != currentPlayer.Get()) members.push_back(member.Get());
+    closeCamera_.Update(members, camera->position());
+}
 
 void MotorMotionInput::Movement() {
     Object& holder = *cameraHolder.get();

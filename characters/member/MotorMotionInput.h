@@ -88,6 +88,8 @@ public:
 private:
     /// One step of the zoom to the aim distance and offset.
     void ZoomTowardAim();
+    /// Hides the team members the camera has come inside (see CloseCameraHider).
+    void HideMembersAtTheCamera();
 
     CloseCameraHider closeCamera_;
 };

@@ -2,8 +2,10 @@
 // shaping, the view laid onto the ground, wall avoidance, pitch limits, the
 // zoom on real time and the recoil kick.
 #include "characters/member/MotorMotionInput.h"
+#include "characters/member/PlayerDamageReciever.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/physics/CharacterMotor.h"
+#include "level/runtime/LevelControl.h"
 #include "tests/characters/MemberFixture.h"
 
 #include <fmt/format.h>
@@ -117,6 +119,27 @@ TEST_F(MotionInputTest, AWallThatPullsTheCameraIntoTheHeadHidesTheMemberUntilThe
     EXPECT_EQ(HiddenAndShown(*Player()).first, 0);
 }
 
+TEST_F(MotionInputTest, ABotWhereTheCameraIsHidesUntilItFalls) {
+    // The far view rests 2 m behind and 0.3 m to the right of the orbit centre.
+    ASSERT_TRUE(LoadRange(R"(
+- name: Bot
+  template: Prefabs/Characters/Member
+  position: [0.3, 0, -2]
+  CharacterAI: {enabled: false}
+)"));
+    Object* bot = World::Get().Find("Bot");
+    LevelControl::staticTeam = std::vector<Ref<Object>>{Player(), bot};
+    Motion()->cameraVector = Vec3(0, 0, 0);
+    Frames(100);
+    EXPECT_EQ(HiddenAndShown(*bot).second, 0);
+    EXPECT_EQ(HiddenAndShown(*Player()).first, 0);
+    // Down and waiting for the team, it shows where it lies.
+    bot->GetComponent<PlayerDamageReciever>()->dead = true;
+    Frames(1);
+    EXPECT_EQ(HiddenAndShown(*bot).first, 0);
+    LevelControl::staticTeam = std::vector<Ref<Object>>{};
+}
+
 TEST_F(MotionInputTest, TheHiddenBodyIsAColumnOverTheMembersFeetThatGrowsByTheMargin) {
     Object& member = *World::Get().CreateObject("Member");
     member.SetPosition(Vec3(3, 1, 0));
@@ -126,8 +149,8 @@ TEST_F(MotionInputTest, TheHiddenBodyIsAColumnOverTheMembersFeetThatGrowsByTheMa
         bool inside;
     } cases[] = {
         {{3.2f, 2.5f, -0.3f}, 0, true},     // just behind the head
-        {{3.45f, 2.5f, 0.3f}, 0, false},    // past half a metre off the axis
-        {{3.45f, 2.5f, 0.3f}, 0.1f, true},  // ... within the margin to show again
+        {{3.6f, 2.5f, -0.3f}, 0, false},    // two thirds of a metre off the axis
+        {{3.6f, 2.5f, -0.3f}, 0.1f, true},  // ... within the margin to show again
         {{3, 3.1f, 0}, 0, false},           // over the head
         {{3, 0.95f, 0}, 0.1f, true},        // at the feet
         {{3, 0.8f, 0}, 0.1f, false},        // under the floor
