@@ -259,7 +259,9 @@ void InGameGUI::OnFrame() {
             if (PauseMenuOpen()) CloseMenu();
         } else if (LevelControl::allowPause && !(motion && motion->zoomed)) {
             OpenMenu();
-            if (gamepadCursor) gamepadCursor->SetActive(true);
+            // OpenMenu still refuses while the screen blacks out: no cursor then
+            // over play, clicking whatever lies beneath it.
+            if (pauseStatus && gamepadCursor) gamepadCursor->SetActive(true);
         }
     }
 
