@@ -369,7 +369,9 @@ void InGameGUI::UpdateHealthText(float health) {
 }
 
 void InGameGUI::UpdateExpBar(int experience, int goal) {
-    if (expBar) expBar->fillAmount = static_cast<float>(experience) / static_cast<float>(goal);
+    if (!expBar) return;
+    // A level with no goal (a bad row of the levels table) reads as full, not NaN.
+    expBar->fillAmount = goal > 0 ? static_cast<float>(experience) / static_cast<float>(goal) : 1.0f;
 }
 
 void InGameGUI::TranslateAllMenus() {
