@@ -256,7 +256,8 @@ void main() {
 // A copy of _MainTex over the viewport. SRGB_ENCODE encodes to sRGB (for a
 // window that does not), SRGB_DECODE decodes (encoded bytes onto a window
 // that encodes them again). They are kinds of their own rather than a
-// uniform's choice: the software rasteriser runs both sides of a branch.
+// uniform's choice: the software rasteriser flattens a short branch and runs
+// both sides of it.
 constexpr std::string_view kBlit = R"glsl(
 #include "Korvath.glsl"
 uniform sampler2D _MainTex;
