@@ -1,6 +1,7 @@
 // A room as the game draws it, at 1280x720: about 25,000 triangles of baked,
 // batched level geometry under fog and work lamps, 20 skinned characters
-// with blob shadows, and a HUD. Each iteration draws and finishes one frame.
+// with blob shadows, and a HUD (under a fade, with the argument 1). Each
+// iteration draws and finishes one frame.
 // KORVATH_BENCH_SHOT=path.png saves a picture of the scene first;
 // KORVATH_BENCH_SCALE=0.5 draws at half the size (pixels against triangles);
 // KORVATH_BENCH_QUALITY=0..2 picks the quality level (2 by default).
@@ -212,6 +213,9 @@ struct Room {
         quad({630, 358, 20, 4}, {1, 1, 1, 0.8f});
         for (int i = 0; i < 4; ++i) quad({1100.0f + (i % 2) * 80, 200.0f + (i / 2) * 80, 70, 70}, {1, 1, 1, 0.25f});
     }
+
+    /// A scene change's fade on its way out: one dark quad over the whole screen.
+    void DrawFade() { Draw2D::Quad({0, 0, float(kWidth), float(kHeight)}, {0, 0, 0, 0.6f}); }
 };
 
 void BM_RoomFrame(benchmark::State& state) {
@@ -236,6 +240,7 @@ void BM_RoomFrame(benchmark::State& state) {
         t += 0.025f;
         room.Animate(t);
         room.DrawHud();
+        if (state.range(0)) room.DrawFade();
         Graphics::RenderFrame();
         benchmark::DoNotOptimize(Graphics::ReadScreenPixel(0, 0));  // waits for the frame to finish
         if (!std::getenv("KORVATH_BENCH_NOSWAP")) Platform::SwapWindow();
@@ -248,6 +253,7 @@ void BM_RoomFrame(benchmark::State& state) {
     Graphics::Shutdown();
     Platform::Shutdown();
 }
-BENCHMARK(BM_RoomFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+// Argument 1 draws a fade over every frame as well.
+BENCHMARK(BM_RoomFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace

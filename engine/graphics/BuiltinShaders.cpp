@@ -253,13 +253,14 @@ void main() {
 #endif
 )glsl";
 
-// A copy of _MainTex over the viewport. kv_SrgbOutput 1 encodes to sRGB (for
-// a window that does not), -1 decodes (encoded bytes onto a window that
-// encodes them again).
+// A copy of _MainTex over the viewport. SRGB_ENCODE encodes to sRGB (for a
+// window that does not), SRGB_DECODE decodes (encoded bytes onto a window
+// that encodes them again). They are kinds of their own rather than a
+// uniform's choice: the software rasteriser flattens a short branch and runs
+// both sides of it.
 constexpr std::string_view kBlit = R"glsl(
 #include "Korvath.glsl"
 uniform sampler2D _MainTex;
-uniform float kv_SrgbOutput;
 
 #ifdef VERTEX
 out vec2 vUV;
@@ -273,15 +274,21 @@ void main() {
 in vec2 vUV;
 void main() {
     vec4 c = texture(_MainTex, vUV);
-    if (kv_SrgbOutput > 0.5) c.rgb = kvLinearToSrgb(c.rgb);
-    else if (kv_SrgbOutput < -0.5) c.rgb = kvSrgbToLinear(c.rgb);
+#if defined(SRGB_ENCODE)
+    c.rgb = kvLinearToSrgb(c.rgb);
+#elif defined(SRGB_DECODE)
+    c.rgb = kvSrgbToLinear(c.rgb);
+#endif
     kv_FragColor = c;
 }
 #endif
 )glsl";
 
 // Screen-space quads in pixels. Vertex colours are sRGB as the UI is
-// designed; pictures decode to linear when sampled.
+// designed; pictures decode to linear when sampled. PLAIN draws untextured
+// triangles of one colour each: their colour goes out as it came, with no
+// picture to sample and nothing to decode and encode again, which is most of
+// a full-screen fade's cost on a software rasteriser.
 constexpr std::string_view kDraw2D = R"glsl(
 #include "Korvath.glsl"
 uniform sampler2D _MainTex;
@@ -293,7 +300,11 @@ out vec2 vUV;
 out vec4 vColor;
 void main() {
     vUV = kv_UV0;
+#ifdef PLAIN
+    vColor = kv_Color;
+#else
     vColor = vec4(kvSrgbToLinear(kv_Color.rgb), kv_Color.a);
+#endif
     gl_Position = kv_MatrixP * vec4(kv_Position.xy, 0.0, 1.0);
 }
 #endif
@@ -302,9 +313,13 @@ void main() {
 in vec2 vUV;
 in vec4 vColor;
 void main() {
+#ifdef PLAIN
+    kv_FragColor = vColor;
+#else
     vec4 t = texture(_MainTex, vUV);
     vec4 c = _CoverageOnly > 0.5 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
     kv_FragColor = kv_SrgbOutput > 0.5 ? vec4(kvLinearToSrgb(c.rgb), c.a) : c;
+#endif
 }
 #endif
 )glsl";
@@ -412,16 +427,31 @@ properties:
 passes: [{source: Sky.glsl, zwrite: false, ztest: always, cull: off}]
 )yaml";
 
-constexpr std::string_view kBlitShader = R"yaml(
+constexpr std::string_view kBlitProperties = R"yaml(
 properties:
   _MainTex: {texture: white}
+)yaml";
+
+constexpr std::string_view kBlitShader = R"yaml(
 passes: [{source: Blit.glsl, zwrite: false, ztest: always, cull: off}]
+)yaml";
+
+constexpr std::string_view kBlitEncodeShader = R"yaml(
+passes: [{source: Blit.glsl, zwrite: false, ztest: always, cull: off, defines: [SRGB_ENCODE]}]
+)yaml";
+
+constexpr std::string_view kBlitDecodeShader = R"yaml(
+passes: [{source: Blit.glsl, zwrite: false, ztest: always, cull: off, defines: [SRGB_DECODE]}]
 )yaml";
 
 constexpr std::string_view kDraw2DShader = R"yaml(
 properties:
   _MainTex: {texture: white}
 passes: [{source: Draw2D.glsl, blend: alpha, zwrite: false, ztest: always, cull: off}]
+)yaml";
+
+constexpr std::string_view kDraw2DPlainShader = R"yaml(
+passes: [{source: Draw2D.glsl, blend: alpha, zwrite: false, ztest: always, cull: off, defines: [PLAIN]}]
 )yaml";
 
 constexpr std::string_view kBlobShadowShader = R"yaml(
@@ -455,8 +485,11 @@ const std::map<std::string, std::string, std::less<>>& Files() {
         {"Particles/Additive.yaml", Joined(kParticleProperties, kParticlesAdditiveShader)},
         {"Particles/Alpha.yaml", Joined(kParticleProperties, kParticlesAlphaShader)},
         {"Skybox/Gradient.yaml", std::string(kSkyShader)},
-        {"Hidden/BlitCopy.yaml", std::string(kBlitShader)},
+        {"Hidden/BlitCopy.yaml", Joined(kBlitProperties, kBlitShader)},
+        {"Hidden/BlitEncode.yaml", Joined(kBlitProperties, kBlitEncodeShader)},
+        {"Hidden/BlitDecode.yaml", Joined(kBlitProperties, kBlitDecodeShader)},
         {"Hidden/Draw2D.yaml", std::string(kDraw2DShader)},
+        {"Hidden/Draw2DPlain.yaml", std::string(kDraw2DPlainShader)},
         {"Hidden/BlobShadow.yaml", std::string(kBlobShadowShader)},
         {"Hidden/Error.yaml", std::string(kErrorShader)},
     };

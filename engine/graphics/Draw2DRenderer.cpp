@@ -54,6 +54,18 @@ void DropInvisibleTriangles(std::vector<Vertex2D>& vertices) {
     vertices.resize(kept);
 }
 
+bool SameRgb(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+/// Untextured, and each triangle of one colour: the plain kind draws it, as
+/// its colours need no trip through linear light to blend across a triangle.
+bool IsPlain(const Draw2D::Batch& batch) {
+    if (batch.texture) return false;
+    const auto& v = batch.vertices;
+    for (size_t i = 0; i + 2 < v.size(); i += 3)
+        if (!SameRgb(v[i].color, v[i + 1].color) || !SameRgb(v[i].color, v[i + 2].color)) return false;
+    return true;
+}
+
 }  // namespace
 
 void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale) {
@@ -62,10 +74,12 @@ void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale) {
     std::erase_if(batches, [](const Draw2D::Batch& b) { return b.vertices.empty(); });
     if (batches.empty()) return;
     static std::shared_ptr<Shader> shader = Shader::Find("Hidden/Draw2D");
+    static std::shared_ptr<Shader> plainShader = Shader::Find("Hidden/Draw2DPlain");
     static auto values = std::make_shared<ShaderValues>();
     const ShaderPass& pass = shader->passes().front();
     GpuProgram* program = ProgramFor(*shader, 0, pass, false);
-    if (!program) return;
+    GpuProgram* plainProgram = ProgramFor(*plainShader, 0, plainShader->passes().front(), false);
+    if (!program || !plainProgram) return;
 
     std::vector<Vertex2D> all;
     for (auto& b : batches) all.insert(all.end(), b.vertices.begin(), b.vertices.end());
@@ -74,18 +88,26 @@ void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale) {
     glBindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(all.size() * sizeof(Vertex2D)), all.data(), GL_STREAM_DRAW);
 
-    glUseProgram(program->name);
-    program->cameraStamp = 0;  // the view uniforms are its own
     // Screen pixels from the bottom left onto the output.
     Mat4 projection = glm::ortho(0.0f, float(outputSize.x) / scale.x, 0.0f, float(outputSize.y) / scale.y, -1.0f, 1.0f);
-    glUniformMatrix4fv(program->Location(EngineUniform::MatrixP), 1, GL_FALSE, glm::value_ptr(projection));
-    if (program->Has(EngineUniform::SrgbOutput)) glUniform1f(program->Location(EngineUniform::SrgbOutput), 1.0f);
+    for (GpuProgram* kind : {plainProgram, program}) {
+        glUseProgram(kind->name);
+        kind->cameraStamp = 0;  // the view uniforms are its own
+        glUniformMatrix4fv(kind->Location(EngineUniform::MatrixP), 1, GL_FALSE, glm::value_ptr(projection));
+        if (kind->Has(EngineUniform::SrgbOutput)) glUniform1f(kind->Location(EngineUniform::SrgbOutput), 1.0f);
+    }
+    GpuProgram* current = program;
     gpu::ApplyPassState(pass);
     gpu::Viewport(0, 0, outputSize.x, outputSize.y);
     static const int kCoverage = ShaderIds::Of("_CoverageOnly");
     GLint first = 0;
     for (auto& b : batches) {
         GLsizei count = GLsizei(b.vertices.size());
+        bool plain = IsPlain(b);
+        if (GpuProgram* kind = plain ? plainProgram : program; kind != current) {
+            glUseProgram(kind->name);
+            current = kind;
+        }
         if (b.clipped) {
             int x0 = int(std::floor(b.clip.XMin() * scale.x)), y0 = int(std::floor(b.clip.YMin() * scale.y));
             int x1 = int(std::ceil(b.clip.XMax() * scale.x)), y1 = int(std::ceil(b.clip.YMax() * scale.y));
@@ -94,9 +116,11 @@ void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        bool coverage = b.texture && b.texture->format() == TextureFormat::R8;
-        values->Set(kCoverage, PropertyType::Float, Vec4(coverage ? 1.0f : 0.0f));
-        program->BindProperties(pass, shader.get(), values.get(), b.texture.get());
+        if (!plain) {
+            bool coverage = b.texture && b.texture->format() == TextureFormat::R8;
+            values->Set(kCoverage, PropertyType::Float, Vec4(coverage ? 1.0f : 0.0f));
+            program->BindProperties(pass, shader.get(), values.get(), b.texture.get());
+        }
         glDrawArrays(GL_TRIANGLES, first, count);
         first += count;
         ++Stats().drawCalls;

@@ -54,7 +54,7 @@ void ReleaseTemporaries();
 void RenderCamera(Camera& camera, RenderTexture& target);
 /// Draws the screen-space batches over the output (sRGB bytes), scaled from screen pixels.
 void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale);
-/// What the copy to a target does with sRGB.
+/// What the copy to a target does with sRGB (the order of the copy shaders).
 enum class SrgbCopy { Keep, Encode, Decode };
 /// The copy behind Graphics::Blit.
 void Blit(Texture* source, RenderTexture* destination, Material* material, int pass, SrgbCopy srgb = SrgbCopy::Keep);

@@ -27,6 +27,10 @@ unsigned TextureName(Texture& texture);
 /// Binds to a texture unit; nullptr binds white.
 void BindTexture(int unit, Texture* texture);
 void DeleteTexture(Texture& texture);
+/// Switches an sRGB picture to handing out its stored bytes as they are,
+/// unfiltered, or back to decoding and filtering them. False (and nothing
+/// changed) on a device that always decodes.
+bool SampleStoredBytes(Texture& texture, bool stored);
 
 /// Uploads when needed and binds the vertex array; false for an empty mesh.
 bool BindMesh(const Mesh& mesh);

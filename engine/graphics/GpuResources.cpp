@@ -7,6 +7,8 @@
 #include "engine/graphics/Shader.h"
 
 #include <GLES3/gl3.h>
+// After the ES 3 header: the extension names it leaves out.
+#include <GLES2/gl2ext.h>
 
 #include <cstring>
 #include <string>
@@ -122,6 +124,25 @@ void BindTexture(int unit, Texture* texture) {
     unsigned name = TextureName(*texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name);
+}
+
+bool SampleStoredBytes(Texture& texture, bool stored) {
+    static unsigned checkedIn = 0;
+    static bool canSkipDecode = false;
+    if (checkedIn != gContext) {
+        checkedIn = gContext;
+        canSkipDecode = HasExtension("GL_EXT_texture_sRGB_decode");
+    }
+    if (!canSkipDecode) return false;
+    glBindTexture(GL_TEXTURE_2D, TextureName(texture));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SRGB_DECODE_EXT, stored ? GL_SKIP_DECODE_EXT : GL_DECODE_EXT);
+    if (stored) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    } else {
+        SetSampling(texture);
+    }
+    return true;
 }
 
 void DeleteTexture(Texture& texture) {

@@ -111,6 +111,20 @@ RenderTexture& SceneTarget(glm::ivec2 size) {
     return *target;
 }
 
+/// The scene's picture onto the output, encoded for the screen. The scene
+/// target already holds sRGB bytes; at the output's own size they are copied
+/// as they stand, which on a software rasteriser costs half the decode and
+/// encode of every pixel.
+void PresentScene(RenderTexture& scene, RenderTexture* output, glm::ivec2 outputSize) {
+    bool sameSize = scene.width() == outputSize.x && scene.height() == outputSize.y;
+    if (sameSize && gpu::SampleStoredBytes(scene, true)) {
+        render::Blit(&scene, output, nullptr, -1, render::SrgbCopy::Keep);
+        gpu::SampleStoredBytes(scene, false);
+        return;
+    }
+    render::Blit(&scene, output, nullptr, -1, render::SrgbCopy::Encode);
+}
+
 /// Every camera, the picture scaled onto the output, then the screen-space
 /// batches. The output holds sRGB bytes as they are written.
 void DrawFrameInto(RenderTexture* output, glm::ivec2 outputSize, float renderScale) {
@@ -131,7 +145,7 @@ void DrawFrameInto(RenderTexture* output, glm::ivec2 outputSize, float renderSca
     gpu::BindTarget(output);
     gpu::Viewport(0, 0, outputSize.x, outputSize.y);
     if (drewScreen) {
-        render::Blit(&scene, output, nullptr, -1, render::SrgbCopy::Encode);
+        PresentScene(scene, output, outputSize);
     } else {
         gpu::Clear(true, true, Color::Black());
     }

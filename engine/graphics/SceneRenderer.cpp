@@ -23,6 +23,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace eng::render {
@@ -427,9 +428,22 @@ void RenderCamera(Camera& camera, RenderTexture& target) {
     SetCurrentTarget(nullptr);
 }
 
+namespace {
+
+/// The plain copy for each treatment of sRGB.
+Material* CopyMaterial(SrgbCopy srgb) {
+    static const std::array<std::shared_ptr<Material>, 3> copies{
+        std::make_shared<Material>(Shader::Find("Hidden/BlitCopy")),
+        std::make_shared<Material>(Shader::Find("Hidden/BlitEncode")),
+        std::make_shared<Material>(Shader::Find("Hidden/BlitDecode")),
+    };
+    return copies[size_t(srgb)].get();
+}
+
+}  // namespace
+
 void Blit(Texture* source, RenderTexture* destination, Material* material, int pass, SrgbCopy srgb) {
-    static std::shared_ptr<Material> copy = std::make_shared<Material>(Shader::Find("Hidden/BlitCopy"));
-    if (!material) material = copy.get();
+    if (!material) material = CopyMaterial(srgb);
     const Shader* shader = material->shader().get();
     if (!shader) return;
     gpu::BindTarget(destination);

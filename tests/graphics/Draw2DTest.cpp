@@ -86,3 +86,23 @@ TEST_F(ScreenDrawing, FadedOutTrianglesCostNoDrawAndLeaveThePicture) {
     EXPECT_EQ(Graphics::LastFrameStats().triangles, scene.triangles + 1);
     EXPECT_GT(Pixel(60, 40).r, 100);
 }
+
+TEST_F(ScreenDrawing, OneColourQuadsKeepTheirBytesAndGradientsBlendInLinearLight) {
+    Draw2D::Quad({0, 0, 32, 48}, {20 / 255.0f, 60 / 255.0f, 200 / 255.0f, 1});
+    const Color black = Color::Black(), white = Color::White();
+    Draw2D::Triangles({{{32, 0}, {0, 0}, black},
+                       {{32, 48}, {0, 1}, black},
+                       {{64, 48}, {1, 1}, white},
+                       {{32, 0}, {0, 0}, black},
+                       {{64, 48}, {1, 1}, white},
+                       {{64, 0}, {1, 0}, white}});
+    Render();
+    glm::ivec4 plain = Pixel(10, 10);
+    EXPECT_EQ(plain.r, 20);
+    EXPECT_EQ(plain.g, 60);
+    EXPECT_EQ(plain.b, 200);
+    // Halfway across, linear light is half white: far brighter than byte 128.
+    const float across = (48.5f - 32) / 32;
+    const int expected = SrgbByte(across);
+    EXPECT_RGB_NEAR(Pixel(48, 24), expected, expected, expected);
+}
