@@ -173,6 +173,8 @@ void CharacterAI::BotAttack() {
     RotateToTarget();
     state->BotFireState(targetObject->position() + Vec3(0, kTargetHeight, 0) - weaponPosition);
     bool close = math::Distance(object().position(), targetObject->position()) < kStabReach;
+    // A heal locks the member, so its stab would be refused, and the stab's
+    // step would replace the heal's before the heal had ended.
     if (!close || healing || !Stabbable(*targetObject, meleeLevel)) return;
     actionTimer.Reset();
     weaponAction = ACTION(StabbingAction);

@@ -82,6 +82,7 @@ void PlayerStateMachine::EndFallState(float idamage) {
         damage->GetDamage(DamageParams(&object(), here + Vec3(0, kHitHeight, 0), kLandingPush, idamage));
     }
     SetMotorControl(false);
+    // A landing that killed the member keeps its death clip: no get-up over it.
     if (aniCont && !(damage && damage->dead)) aniCont->StopFalling();
 }
 

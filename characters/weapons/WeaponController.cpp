@@ -394,13 +394,14 @@ void WeaponController::StabEnemy() {
     if (!proto) return;
     Vec3 toEnemy = enemy->position() - object().position();
     toEnemy.y = 0;
+    // The member turns to the enemy first, also when the stab is then refused.
+    state->RotateToOverTime(math::LookRotation(toEnemy), kStabTurnSeconds);
     bool fromBehind = math::Angle(enemy->forward(), toEnemy) <= kBackStabAngle;
     // One resisted try from the front per enemy, and none while weak or just reloaded.
     bool resisted = !fromBehind && meleeId < proto->meleeResistanceLevel;
     bool critical = state->damage && state->damage->criticalDamageMode;
     bool triedThisOne = lastProtoEn.Get() == proto && stabWasUnsuccessful;
     if (resisted && (critical || triedThisOne || JustReloaded())) return;
-    state->RotateToOverTime(math::LookRotation(toEnemy), kStabTurnSeconds);
     stabWasUnsuccessful = resisted;
     lastProtoEn = proto;
     // The enemy supplies the matching stab clips and decides what a resisted stab does.

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Reflection.h"
 #include "level/runtime/LevelControl.h"
+#include "missions/doors/CellDoor.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ void OpenCellDoorAction::StartAction(Object* owner) {
 
 void OpenCellDoorAction::EndAction() {
     if (cellDoor)
-        cellDoor->SendMessage("OpenDoor", {}, true);
+        cellDoor->OpenDoor();
     else
         Log::Warning("{}: OpenCellDoorAction has no cellDoor", object().Path());
     if (actor_) actor_->EndExternalAction(true);

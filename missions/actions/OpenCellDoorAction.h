@@ -6,6 +6,7 @@
 
 namespace game {
 
+class CellDoor;
 class PlayerStateMachine;
 
 /// An action point by itself that opens a cell door once its clip has played.
@@ -14,8 +15,8 @@ class PlayerStateMachine;
 class OpenCellDoorAction : public Component {
 public:
     ClipPtr actionAnimation;
-    /// The cell door; it is sent "OpenDoor" when the clip ends.
-    Ref<Object> cellDoor;
+    /// The cell door it opens when the clip ends.
+    Ref<CellDoor> cellDoor;
 
     virtual void StartAction(Object* owner);
     virtual void EndAction();

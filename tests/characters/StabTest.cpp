@@ -113,9 +113,11 @@ TEST_F(StabTest, AResistedFrontStabIsTriedOncePerGunmanAndNeverJustAfterAReloadO
 
     auto refused = [&](const char* why) {
         ASSERT_TRUE(weapons->FoundEnemyToStab()) << why;
+        machine->needRotation = false;
         machine->AimButtonAction();
         EXPECT_FALSE(machine->lockedState) << why;
         EXPECT_TRUE(motor->canControl) << why;
+        EXPECT_TRUE(machine->needRotation) << why << ": the member still turns to the gunman";
     };
     // Its own reaction turns it; face it away from the member again for the next tries.
     tough->object().SetPosition({0, 0, 1});

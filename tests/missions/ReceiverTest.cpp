@@ -13,6 +13,7 @@
 #include "missions/actions/PartSource.h"
 #include "missions/actions/PlayAnimationAction.h"
 #include "missions/actions/SingleActivator.h"
+#include "missions/doors/CellDoor.h"
 #include "tests/missions/ActionFixture.h"
 #include "tests/missions/MissionStandIns.h"
 
@@ -32,12 +33,12 @@ public:
 COMPONENT(RevertCounter, ProtoMissionTrigger) {}
 
 /// A cell door as the lock sees it: it hears "OpenDoor".
-class DoorEar : public Component {
+class DoorEar : public CellDoor {
 public:
     int opened = 0;
-    void OpenDoor() { ++opened; }
+    void OpenDoor() override { ++opened; }
 };
-COMPONENT(DoorEar, Component) { MESSAGE(OpenDoor); }
+COMPONENT(DoorEar, CellDoor) {}
 
 class ReceiverTest : public action_test::ActionTest {
 protected:
