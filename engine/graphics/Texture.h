@@ -3,8 +3,8 @@
 // by resource path, from pixels in memory (glyph atlases, video frames), or as
 // a render target. Pixels live on the CPU side until the renderer first needs
 // them, so textures can be made and read without a window. A picture from a
-// file then keeps only its file's bytes, and decodes them again if it is read
-// or has to be uploaded anew.
+// file keeps its file's bytes and decodes them only when it is read or
+// uploaded; once uploaded, only the bytes stay.
 #include "engine/core/Maths.h"
 #include "engine/graphics/AssetField.h"
 #include "engine/resources/Resources.h"
@@ -76,6 +76,7 @@ protected:
     TextureFormat format_ = TextureFormat::RGBA8;
     mutable std::vector<uint8_t> pixels_;  // empty while released
     std::string encoded_;                  // the PNG or JPEG bytes a picture came from
+    mutable bool decodeFailed_ = false;    // reported once
     unsigned glName_ = 0;
 };
 

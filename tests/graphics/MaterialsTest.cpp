@@ -203,7 +203,8 @@ TEST_F(Materials, PicturesLeaveTheCpuOnceUploadedAndComeBackWhenNeeded) {
     WriteResource("Textures/Red.png", SolidPng(kSide, {255, 0, 0, 255}));
     auto red = Resources::Load<Texture>("Textures/Red");
     ASSERT_TRUE(red);
-    EXPECT_EQ(red->cpuBytes(), kBytes);
+    EXPECT_EQ(red->width(), kSide);
+    EXPECT_EQ(red->cpuBytes(), 0u) << "decoded only when first needed";
     auto material = Unlit(Color::White());
     material->SetMainTexture(red);
     AddCamera();
@@ -213,8 +214,7 @@ TEST_F(Materials, PicturesLeaveTheCpuOnceUploadedAndComeBackWhenNeeded) {
 
     // Read back, it is the same picture.
     EXPECT_EQ(red->GetPixel(10, 20), (Color{1, 0, 0, 1}));
-    red->ReleasePixels();
-    EXPECT_EQ(red->pixels().size(), kBytes);
+    EXPECT_EQ(red->cpuBytes(), kBytes);
 
     // A new window and context upload it again from its file's bytes.
     red->ReleasePixels();
@@ -231,4 +231,16 @@ TEST_F(Materials, PicturesLeaveTheCpuOnceUploadedAndComeBackWhenNeeded) {
     EXPECT_RGB_NEAR(Render(), 0, 0, 255);
     EXPECT_EQ(red->cpuBytes(), kBytes);
     EXPECT_EQ(red->GetPixel(0, 0), (Color{0, 0, 1, 1}));
+
+    // A picture whose header reads but whose data is cut off loads, is
+    // reported once when it is first needed, and draws.
+    expectErrors = true;
+    WriteResource("Textures/Cut.png", SolidPng(kSide, {0, 255, 0, 255}).substr(0, 60));
+    auto cut = Resources::Load<Texture>("Textures/Cut");
+    ASSERT_TRUE(cut);
+    material->SetMainTexture(cut);
+    Render();
+    Render();
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(ErrorMentions("Textures/Cut"));
 }
