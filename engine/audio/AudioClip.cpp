@@ -22,6 +22,29 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<int16
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::CreateStreamed(const std::filesystem::path& oggFile) {
+    auto stream = pcm::OggStream::Open(oggFile);
+    if (!stream) {
+        Log::Error("Sound {}: not a readable Ogg Vorbis file", oggFile.string());
+        return nullptr;
+    }
+    const pcm::OggInfo& info = stream->info();
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = oggFile.stem().string();
+    clip->frames_ = static_cast<int>(info.frames);
+    clip->channels_ = info.channels;
+    clip->sampleRate_ = info.sampleRate;
+    clip->streamFile_ = oggFile;
+    return clip;
+}
+
+std::unique_ptr<pcm::OggStream> AudioClip::OpenStream() const {
+    if (!streamed()) return nullptr;
+    auto stream = pcm::OggStream::Open(streamFile_);
+    if (!stream) Log::Error("Sound {}: its file can no longer be read; it plays silently", streamFile_.string());
+    return stream;
+}
+
 std::shared_ptr<AudioClip> AudioClip::LoadResource(const ResourceFile& file) {
     auto bytes = file.ReadAll();
     if (!bytes) {
@@ -29,6 +52,14 @@ std::shared_ptr<AudioClip> AudioClip::LoadResource(const ResourceFile& file) {
         return nullptr;
     }
     bool isWav = file.fullPath.extension() == ".wav";
+    if (!isWav) {
+        auto info = pcm::ProbeOgg(*bytes);
+        if (info && info->sampleRate > 0 && double(info->frames) / info->sampleRate > kStreamLongerThanSeconds) {
+            auto clip = CreateStreamed(file.fullPath);
+            if (clip) clip->name = std::filesystem::path(file.path).filename().string();
+            return clip;
+        }
+    }
     pcm::DecodeResult decoded = isWav ? pcm::DecodeWav(*bytes) : pcm::DecodeOgg(*bytes);
     if (!decoded.sound) {
         Log::Error("Sound {}: {}", file.fullPath.string(), decoded.problem);

@@ -152,6 +152,7 @@ void AudioSystem::Mix() {
         voice.seek = false;
         if (voice.hardware >= 0) ++heard_;
     }
+    device.FeedStreams();
     device.SetListenerGain(AudioListener::volume);
     if (++framesSinceCollect_ >= kFramesBetweenBufferCollection) {
         framesSinceCollect_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/audio/SoundDevice.h"
 
+#include "engine/audio/PcmDecoding.h"
 #include "engine/core/Log.h"
 
 #include <AL/al.h>
@@ -10,6 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string_view>
@@ -25,10 +28,82 @@ constexpr float kMaxSourceGain = 16;
 // OpenAL Soft names its null backend's only device so.
 constexpr std::string_view kNullDeviceName = "No Output";
 
+ALenum FormatOf(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
+
+// A streamed clip plays from a ring of buffers refilled once a frame: about
+// 1.5 s ahead at 44.1 kHz, which outlasts any hitch, in 256 KB of stereo.
+constexpr int kStreamBufferCount = 4;
+constexpr int kStreamBufferFrames = 16384;
+
+/// Decodes a streamed clip into the buffers that its voice plays in turn.
+/// A looping clip wraps inside a buffer, so the join is seamless.
+struct StreamFeed {
+    std::unique_ptr<pcm::OggStream> decoder;
+    std::array<ALuint, kStreamBufferCount> buffers{};
+    std::vector<int16_t> scratch;
+    bool loop = false;
+    bool exhausted = false;  // the end of a clip that does not loop was decoded
+
+    /// Fills `buffer` with what comes next; false when nothing is left.
+    bool Fill(ALuint buffer) {
+        if (exhausted || !decoder) return false;
+        const pcm::OggInfo& info = decoder->info();
+        scratch.resize(size_t(kStreamBufferFrames) * size_t(info.channels));
+        int filled = 0;
+        bool justWrapped = false;
+        while (filled < kStreamBufferFrames) {
+            int got =
+                decoder->Read(scratch.data() + size_t(filled) * size_t(info.channels), kStreamBufferFrames - filled);
+            filled += got;
+            if (filled == kStreamBufferFrames) break;
+            // A file that gives nothing from its start would wrap for ever.
+            if (!loop || (justWrapped && got == 0)) {
+                exhausted = true;
+                break;
+            }
+            decoder->Seek(0);
+            justWrapped = true;
+        }
+        if (filled == 0) return false;
+        alBufferData(buffer, FormatOf(info.channels), scratch.data(),
+                     static_cast<ALsizei>(size_t(filled) * size_t(info.channels) * sizeof(int16_t)), info.sampleRate);
+        return true;
+    }
+
+    /// Decodes from `frame` on into every buffer and queues them on `source`.
+    /// A voice that starts mid-way fades in, as OpenAL does it for a clip in
+    /// memory; a seek in a playing voice jumps, as it does there too.
+    void Restart(ALuint source, int64_t frame, bool fadeIn) {
+        exhausted = false;
+        // OpenAL fades in only when a voice starts past the beginning of what
+        // it holds: so the queue starts one frame early and the source one
+        // frame into it.
+        int64_t first = fadeIn ? std::max<int64_t>(frame - 1, 0) : frame;
+        if (decoder) decoder->Seek(first);
+        for (ALuint buffer : buffers) {
+            if (!Fill(buffer)) break;
+            alSourceQueueBuffers(source, 1, &buffer);
+        }
+        if (frame > first) alSourcei(source, AL_SAMPLE_OFFSET, 1);
+    }
+
+    /// Puts the played buffers back at the end of the queue, refilled.
+    void Refill(ALuint source) {
+        ALint processed = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+        for (; processed > 0; --processed) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(source, 1, &buffer);
+            if (Fill(buffer)) alSourceQueueBuffers(source, 1, &buffer);
+        }
+    }
+};
+
 struct HardwareVoice {
     ALuint source = 0;
     bool busy = false;
-    bool heldBack = false;  // paused by PauseVoices
+    bool heldBack = false;             // paused by PauseVoices
+    std::unique_ptr<StreamFeed> feed;  // only while a streamed clip plays
 };
 
 struct ClipBuffer {
@@ -43,11 +118,18 @@ struct Stream {
     bool wantPlaying = false;
 };
 
-ALenum FormatOf(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
-
 void SetPosition(ALuint source, const Vec3& direction) {
     // The game's frame is left-handed with z ahead; OpenAL looks down -z.
     alSource3f(source, AL_POSITION, direction.x, direction.y, -direction.z);
+}
+
+int64_t FrameAt(const pcm::OggInfo& info, double seconds) { return std::llround(seconds * info.sampleRate); }
+int64_t FrameAt(const AudioClip& clip, double seconds) { return std::llround(seconds * clip.frequency()); }
+
+void DropFeed(HardwareVoice& voice) {
+    if (!voice.feed) return;
+    alDeleteBuffers(kStreamBufferCount, voice.feed->buffers.data());
+    voice.feed.reset();
 }
 
 }  // namespace
@@ -194,7 +276,10 @@ void Device::Close() {
     if (!state_) return;
     State& s = *state_;
     if (s.context) {
-        for (auto& voice : s.voices) alDeleteSources(1, &voice.source);
+        for (auto& voice : s.voices) {
+            alDeleteSources(1, &voice.source);
+            DropFeed(voice);
+        }
         for (auto& [id, stream] : s.streams) {
             alDeleteSources(1, &stream.source);
             alDeleteBuffers(static_cast<ALsizei>(stream.buffers.size()), stream.buffers.data());
@@ -222,33 +307,55 @@ int Device::StartVoice(const AudioClipPtr& clip, double offsetSeconds, const Voi
         if (alGetError() != AL_NO_ERROR) return -1;
         alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
         alSourcef(voice.source, AL_MAX_GAIN, kMaxSourceGain);
-        s.voices.push_back(voice);
+        s.voices.push_back(std::move(voice));
     }
     HardwareVoice& voice = s.voices[size_t(index)];
     voice.busy = true;
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(s.BufferFor(clip)));
-    UpdateVoice(index, params);
-    alSourcef(voice.source, AL_SEC_OFFSET, static_cast<float>(offsetSeconds));
+    if (clip->streamed()) {
+        voice.feed = std::make_unique<StreamFeed>();
+        voice.feed->decoder = clip->OpenStream();
+        alGenBuffers(kStreamBufferCount, voice.feed->buffers.data());
+        UpdateVoice(index, params);
+        voice.feed->Restart(voice.source, FrameAt(*clip, offsetSeconds), true);
+    } else {
+        alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(s.BufferFor(clip)));
+        UpdateVoice(index, params);
+        alSourcef(voice.source, AL_SEC_OFFSET, static_cast<float>(offsetSeconds));
+    }
     alSourcePlay(voice.source);
     return index;
 }
 
 void Device::UpdateVoice(int voice, const VoiceParams& params) {
     if (!IsOpen() || voice < 0 || voice >= int(state_->voices.size())) return;
-    ALuint source = state_->voices[size_t(voice)].source;
-    alSourcef(source, AL_GAIN, params.gain);
-    alSourcef(source, AL_PITCH, params.pitch);
-    alSourcei(source, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
-    SetPosition(source, params.direction);
+    HardwareVoice& v = state_->voices[size_t(voice)];
+    alSourcef(v.source, AL_GAIN, params.gain);
+    alSourcef(v.source, AL_PITCH, params.pitch);
+    if (v.feed) {
+        // A looping queue would replay its few buffers: the feed wraps instead.
+        if (params.loop && !v.feed->loop) v.feed->exhausted = false;
+        v.feed->loop = params.loop;
+        alSourcei(v.source, AL_LOOPING, AL_FALSE);
+    } else {
+        alSourcei(v.source, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
+    }
+    SetPosition(v.source, params.direction);
 }
 
 void Device::SeekVoice(int voice, double offsetSeconds) {
     if (!IsOpen() || voice < 0 || voice >= int(state_->voices.size())) return;
-    ALuint source = state_->voices[size_t(voice)].source;
-    alSourcef(source, AL_SEC_OFFSET, static_cast<float>(offsetSeconds));
+    HardwareVoice& v = state_->voices[size_t(voice)];
+    if (v.feed) {
+        alSourceStop(v.source);
+        alSourcei(v.source, AL_BUFFER, 0);
+        v.feed->Restart(v.source, v.feed->decoder ? FrameAt(v.feed->decoder->info(), offsetSeconds) : 0, false);
+        alSourcePlay(v.source);
+        return;
+    }
+    alSourcef(v.source, AL_SEC_OFFSET, static_cast<float>(offsetSeconds));
     ALint playing = 0;
-    alGetSourcei(source, AL_SOURCE_STATE, &playing);
-    if (playing != AL_PLAYING) alSourcePlay(source);  // a seek back into a clip that had ended
+    alGetSourcei(v.source, AL_SOURCE_STATE, &playing);
+    if (playing != AL_PLAYING) alSourcePlay(v.source);  // a seek back into a clip that had ended
 }
 
 void Device::StopVoice(int voice) {
@@ -256,8 +363,22 @@ void Device::StopVoice(int voice) {
     HardwareVoice& v = state_->voices[size_t(voice)];
     alSourceStop(v.source);
     alSourcei(v.source, AL_BUFFER, 0);
+    DropFeed(v);
     v.busy = false;
     v.heldBack = false;
+}
+
+void Device::FeedStreams() {
+    if (!IsOpen()) return;
+    for (auto& voice : state_->voices) {
+        if (!voice.busy || !voice.feed) continue;
+        voice.feed->Refill(voice.source);
+        // A frame longer than the buffers' lead lets the source run dry and stop.
+        ALint playing = 0, queued = 0;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &playing);
+        alGetSourcei(voice.source, AL_BUFFERS_QUEUED, &queued);
+        if (playing == AL_STOPPED && queued > 0 && !voice.heldBack) alSourcePlay(voice.source);
+    }
 }
 
 void Device::SetListenerGain(float gain) {

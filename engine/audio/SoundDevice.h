@@ -1,7 +1,8 @@
 #pragma once
 // The OpenAL side of sound, kept out of every other header: the device and
-// context, a pool of hardware voices, one buffer per clip that is played, and
-// queued streams. Everything here runs on the main thread.
+// context, a pool of hardware voices, one buffer per short clip that is
+// played, a few refilled buffers per voice of a streamed clip, and queued
+// streams. Everything here runs on the main thread.
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Maths.h"
@@ -37,6 +38,9 @@ public:
     void UpdateVoice(int voice, const VoiceParams& params);
     void SeekVoice(int voice, double offsetSeconds);
     void StopVoice(int voice);
+    /// Tops up the buffers of every voice that plays a streamed clip; once a
+    /// frame.
+    void FeedStreams();
     void SetListenerGain(float gain);
     /// Pauses every busy voice, or resumes the ones it paused.
     void PauseVoices(bool paused);

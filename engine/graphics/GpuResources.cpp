@@ -78,6 +78,8 @@ void Upload(Texture& texture) {
     SetSampling(texture);
     if (texture.mipmaps && !pixels.empty()) glGenerateMipmap(GL_TEXTURE_2D);
     texture.dirty = false;
+    // The driver has its own copy now.
+    texture.ReleasePixels();
 }
 
 }  // namespace

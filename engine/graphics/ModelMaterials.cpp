@@ -4,6 +4,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Texture.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
 
 #include <cmath>
 #include <map>
@@ -39,11 +40,34 @@ std::shared_ptr<Material> Convert(const ModelAsset& model, const MaterialData& d
 
 }  // namespace
 
+namespace {
+
+/// Materials made from models, shared by every renderer of the same model
+/// material. Each holds its pictures, and they their copies in the driver.
+std::map<std::pair<std::string, int>, std::shared_ptr<Material>>& MaterialCache() {
+    static std::map<std::pair<std::string, int>, std::shared_ptr<Material>> cache;
+    return cache;
+}
+
+// The old scene's objects are gone by the first lookup of a new scene's
+// build: the materials only the cache holds then belong to no scene, and go
+// before the new scene's pictures come in on top of them.
+bool gPruneBeforeNextLookup = false;
+const bool kPruneInstalled = (World::Get().OnSceneUnload([] { gPruneBeforeNextLookup = true; }), true);
+
+void PruneUnheld() {
+    gPruneBeforeNextLookup = false;
+    std::erase_if(MaterialCache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace
+
 std::shared_ptr<Material> ModelMaterialFor(std::string_view modelPath, const Mesh& mesh) {
     if (mesh.modelMaterial < 0) return nullptr;
     auto model = Resources::Load<ModelAsset>(modelPath);
     if (!model || mesh.modelMaterial >= int(model->materials.size())) return nullptr;
-    static std::map<std::pair<std::string, int>, std::shared_ptr<Material>> cache;
+    if (gPruneBeforeNextLookup) PruneUnheld();
+    auto& cache = MaterialCache();
     auto key = std::make_pair(std::string(modelPath), mesh.modelMaterial);
     auto& slot = cache[key];
     if (!slot) slot = Convert(*model, model->materials[size_t(mesh.modelMaterial)]);

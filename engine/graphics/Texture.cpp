@@ -49,17 +49,41 @@ std::shared_ptr<Texture> Texture::CreateGpuOnly(int width, int height, TextureFo
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, const std::string& name) {
+    // Only the size is read now: the pixels are decoded when first needed (most
+    // often for the upload, after which they go again), so a scene's pictures
+    // never all sit decoded at once while it loads.
     int width = 0, height = 0, channels = 0;
-    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &width,
-                                             &height, &channels, 4);
-    if (!decoded) {
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &width, &height,
+                               &channels)) {
         Log::Error("Texture '{}' is no picture that can be read: {}", name, stbi_failure_reason());
         return nullptr;
     }
-    auto texture = Create(width, height, TextureFormat::RGBA8, decoded);
-    stbi_image_free(decoded);
+    auto texture = std::shared_ptr<Texture>(new Texture());
+    texture->width_ = std::max(width, 1);
+    texture->height_ = std::max(height, 1);
     texture->name = name;
+    texture->encoded_ = std::string(bytes);
     return texture;
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+    if (!pixels_.empty() || encoded_.empty() || decodeFailed_) return pixels_;
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded_.data()), int(encoded_.size()),
+                                             &width, &height, &channels, 4);
+    if (decoded && width == width_ && height == height_) {
+        pixels_.assign(decoded, decoded + size_t(width) * size_t(height) * 4);
+    } else {
+        decodeFailed_ = true;
+        Log::Error("Texture '{}' is damaged past its header ({}); it is drawn blank", name,
+                   decoded ? "its size changed" : stbi_failure_reason());
+    }
+    stbi_image_free(decoded);
+    return pixels_;
+}
+
+void Texture::ReleasePixels() {
+    if (!encoded_.empty()) std::vector<uint8_t>().swap(pixels_);
 }
 
 std::shared_ptr<Texture> Texture::LoadResource(const ResourceFile& file) {
@@ -92,7 +116,8 @@ std::shared_ptr<Texture> Texture::Builtin(std::string_view name) {
 Texture::~Texture() { gpu::DeleteTexture(*this); }
 
 void Texture::Update(int x, int y, int width, int height, const void* pixels) {
-    if (pixels_.empty() || !pixels) return;
+    if (this->pixels().empty() || !pixels) return;
+    encoded_.clear();  // the file's bytes no longer tell these pixels
     int bpp = BytesPerPixel(format_);
     // Clip the region to the texture.
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
@@ -107,7 +132,7 @@ void Texture::Update(int x, int y, int width, int height, const void* pixels) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    if (pixels().empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     int row = height_ - 1 - y;  // stored from the top
     size_t i = size_t(row) * width_ + x;
     if (format_ == TextureFormat::R8) {

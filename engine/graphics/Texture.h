@@ -2,7 +2,9 @@
 // A picture the renderer can draw. Made from an image file (PNG, JPEG) found
 // by resource path, from pixels in memory (glyph atlases, video frames), or as
 // a render target. Pixels live on the CPU side until the renderer first needs
-// them, so textures can be made and read without a window.
+// them, so textures can be made and read without a window. A picture from a
+// file keeps its file's bytes and decodes them only when it is read or
+// uploaded; once uploaded, only the bytes stay.
 #include "engine/core/Maths.h"
 #include "engine/graphics/AssetField.h"
 #include "engine/resources/Resources.h"
@@ -45,7 +47,12 @@ public:
     /// Replaces a region of pixels (rows from the top), e.g. new glyphs or a video frame.
     void Update(int x, int y, int width, int height, const void* pixels);
     /// The CPU copy of the pixels (RGBA8 or R8), for tests and hit tests.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const;
+    /// Once uploaded: drops the CPU copy of a picture that can be decoded
+    /// again from its file's bytes. Pixels made or changed in memory stay.
+    void ReleasePixels();
+    /// Bytes of pixels held on the CPU side now.
+    size_t cpuBytes() const { return pixels_.capacity(); }
     /// The colour at a pixel from the bottom left, as stored (0..1, not decoded).
     Color GetPixel(int x, int y) const;
 
@@ -67,7 +74,9 @@ protected:
     Texture() = default;
     int width_ = 0, height_ = 0;
     TextureFormat format_ = TextureFormat::RGBA8;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;  // empty while released
+    std::string encoded_;                  // the PNG or JPEG bytes a picture came from
+    mutable bool decodeFailed_ = false;    // reported once
     unsigned glName_ = 0;
 };
 

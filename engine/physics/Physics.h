@@ -8,6 +8,7 @@
 #include "engine/core/Maths.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
                                                   float maxDistance = kInfinity, uint32_t layerMask = kAllLayers);
     /// Colliders touching a ball, once each, in creation order.
     static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask = kAllLayers);
+    /// The same, less the colliders `keep` refuses. It is asked before the
+    /// exact overlap test, so a search for a few among a crowd on the same
+    /// layers pays only for those few.
+    static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask,
+                                                const std::function<bool(const Collider&)>& keep);
     static bool CheckSphere(Vec3 center, float radius, uint32_t layerMask = kAllLayers);
 
     /// The layer-pair table: whether colliders on two layers touch (contacts,

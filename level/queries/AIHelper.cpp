@@ -37,9 +37,11 @@ bool AIHelper::FoundTarget(const Object& ai, float radius, float angle, uint32_t
                            bool (*wanted)(const std::string&, const std::string&), const std::string& extra) {
     float best = radius;
     bool found = false;
-    for (Collider* collider : Physics::OverlapSphere(ai.position(), radius, layer)) {
+    // Gunmen look for members on the layers of every other gunman too: the tag
+    // is asked first, so a crowd costs no overlap tests.
+    auto isWanted = [&](const Collider& c) { return wanted(c.object().tag, extra); };
+    for (Collider* collider : Physics::OverlapSphere(ai.position(), radius, layer, isWanted)) {
         Object& target = collider->object();
-        if (!wanted(target.tag, extra)) continue;
         if (Physics::Linecast(Eye(target.position()), Eye(ai.position()), kSightMask)) continue;
         if (!InViewAngle(ai, target, angle)) continue;
         float distance = math::Distance(target.position(), ai.position());

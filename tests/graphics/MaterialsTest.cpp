@@ -3,6 +3,8 @@
 #include "engine/graphics/Texture.h"
 #include "tests/graphics/GraphicsFixture.h"
 
+#include <stb_image_write.h>
+
 using namespace eng;
 using namespace graphics_test;
 
@@ -37,6 +39,17 @@ void main() {
 }
 #endif
 )";
+
+/// A PNG file of one colour.
+std::string SolidPng(int size, glm::u8vec4 colour) {
+    std::vector<glm::u8vec4> pixels(size_t(size * size), colour);
+    std::string png;
+    auto append = [](void* out, void* data, int bytes) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), size_t(bytes));
+    };
+    stbi_write_png_to_func(append, &png, size, size, 4, pixels.data(), size * 4);
+    return png;
+}
 
 }  // namespace
 
@@ -182,4 +195,52 @@ TEST_F(Materials, RunTimeMeshesKeepFixedBoundsAndGetFiniteNormals) {
     EXPECT_EQ(mesh.bounds().max, fixed.max);
     mesh.RecalculateBounds();
     EXPECT_EQ(mesh.bounds().max, Vec3(100));
+}
+
+TEST_F(Materials, PicturesLeaveTheCpuOnceUploadedAndComeBackWhenNeeded) {
+    constexpr int kSide = 64;
+    constexpr size_t kBytes = kSide * kSide * 4;
+    WriteResource("Textures/Red.png", SolidPng(kSide, {255, 0, 0, 255}));
+    auto red = Resources::Load<Texture>("Textures/Red");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->width(), kSide);
+    EXPECT_EQ(red->cpuBytes(), 0u) << "decoded only when first needed";
+    auto material = Unlit(Color::White());
+    material->SetMainTexture(red);
+    AddCamera();
+    AddMesh(Quad(4), material);
+    EXPECT_RGB_NEAR(Render(), 255, 0, 0);
+    EXPECT_EQ(red->cpuBytes(), 0u) << "the driver holds the picture now";
+
+    // Read back, it is the same picture.
+    EXPECT_EQ(red->GetPixel(10, 20), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(red->cpuBytes(), kBytes);
+
+    // A new window and context upload it again from its file's bytes.
+    red->ReleasePixels();
+    Graphics::Shutdown();
+    Platform::Shutdown();
+    ASSERT_TRUE(Platform::Init());
+    ASSERT_TRUE(Platform::CreateWindow(kWidth, kHeight, false, "graphics test"));
+    ASSERT_TRUE(Graphics::Init());
+    EXPECT_RGB_NEAR(Render(), 255, 0, 0);
+
+    // Pixels changed in memory are no longer the file's: they stay on the CPU.
+    std::vector<glm::u8vec4> blue(size_t(kSide * kSide), {0, 0, 255, 255});
+    red->Update(0, 0, kSide, kSide, blue.data());
+    EXPECT_RGB_NEAR(Render(), 0, 0, 255);
+    EXPECT_EQ(red->cpuBytes(), kBytes);
+    EXPECT_EQ(red->GetPixel(0, 0), (Color{0, 0, 1, 1}));
+
+    // A picture whose header reads but whose data is cut off loads, is
+    // reported once when it is first needed, and draws.
+    expectErrors = true;
+    WriteResource("Textures/Cut.png", SolidPng(kSide, {0, 255, 0, 255}).substr(0, 60));
+    auto cut = Resources::Load<Texture>("Textures/Cut");
+    ASSERT_TRUE(cut);
+    material->SetMainTexture(cut);
+    Render();
+    Render();
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(ErrorMentions("Textures/Cut"));
 }

@@ -44,3 +44,28 @@ TEST_F(Models, APlacedCrewModelDrawsOnItsOwnSkeleton) {
     EXPECT_FALSE(p.r == 0 && p.g == 0 && p.b == 255) << "the body hides the background";
     EXPECT_RGB_NEAR(Pixel(1, 1), 0, 0, 255);
 }
+
+TEST_F(Models, ModelMaterialsAreSharedInASceneAndGoWithIt) {
+    std::ifstream file("resources/Models/Characters/Crew0_Skin0.glb", std::ios::binary);
+    ASSERT_TRUE(file);
+    WriteResource("Models/Crew.glb", std::string(std::istreambuf_iterator<char>(file), {}));
+    WriteResource("Scenes/Two.yaml", "- {name: A, model: Models/Crew}\n- {name: B, model: Models/Crew}\n");
+    WriteResource("Scenes/One.yaml", "- {name: C, model: Models/Crew}\n");
+    auto materialOf = [&](const char* name) {
+        return Find(name)->GetComponentsInChildren<SkinnedMeshRenderer>().front()->sharedMaterial();
+    };
+    ASSERT_TRUE(world().LoadSceneNow("Two"));
+    std::weak_ptr<Material> first = materialOf("A");
+    ASSERT_TRUE(first.lock());
+    EXPECT_EQ(materialOf("B"), first.lock()) << "one material for every renderer of it";
+    std::weak_ptr<Texture> picture = first.lock()->mainTexture();
+    ASSERT_TRUE(picture.lock());
+
+    // The next scene's models find a cache without the old scene's materials,
+    // and their pictures have left the driver with them.
+    ASSERT_TRUE(world().LoadSceneNow("One"));
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(picture.expired());
+    EXPECT_TRUE(materialOf("C"));
+    EXPECT_TRUE(materialOf("C")->mainTexture());
+}

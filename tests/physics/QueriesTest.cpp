@@ -192,6 +192,68 @@ TEST_F(Queries, OverlapOnAFewLayersFollowsTheirColliders) {
     EXPECT_TRUE(names().empty());
 }
 
+TEST_F(Queries, RaysOnAFewLayersHitWhatTheWholeTreeWouldAndFollowChanges) {
+    // A crowd on one layer and a few walls (one turned, one a mesh) on another:
+    // a Level ray lists the walls itself instead of walking the crowd.
+    for (int i = 0; i < 40; ++i) Ball("Crowd" + std::to_string(i), {float(i % 8) - 4, 0, float(i / 8) + 2}, 0.3f);
+    Box("Near", {0, 0, 4}, {2, 2, 0.2f});
+    Object* turned = Box("Turned", {0.5f, 0, 8}, {2, 2, 0.2f});
+    turned->SetEulerAngles({0, 40, 0});
+    Object* mesh = world().CreateObject("MeshWall");
+    mesh->layer = Layers::kLevel;
+    mesh->SetPosition({0, 0, 12});
+    mesh->AddComponent<MeshCollider>()->SetTriangles({{-3, -3, 0}, {3, -3, 0}, {3, 3, 0}, {-3, 3, 0}},
+                                                     {0, 1, 2, 0, 2, 3});
+    auto levelHits = [](Vec3 from, Vec3 direction) {
+        std::vector<std::pair<std::string, float>> out;
+        for (auto& hit : Physics::RaycastAll(from, direction, 30, kLevelMask))
+            out.emplace_back(hit.collider->object().name, hit.distance);
+        return out;
+    };
+    auto levelHitsOfAll = [](Vec3 from, Vec3 direction) {
+        std::vector<std::pair<std::string, float>> out;
+        for (auto& hit : Physics::RaycastAll(from, direction, 30))
+            if (hit.collider->object().layer == Layers::kLevel)
+                out.emplace_back(hit.collider->object().name, hit.distance);
+        return out;
+    };
+    const std::pair<Vec3, Vec3> rays[] = {
+        {{0, 0, 0}, {0, 0, 1}},   {{0.2f, 0.5f, 0}, {0.05f, 0, 1}}, {{-3, 0, 0}, {0.3f, 0, 1}}, {{5, 0, 8}, {-1, 0, 0}},
+        {{0, 0, 20}, {0, 0, -1}}, {{0, 5, 8}, {0, -1, 0}},          {{9, 0, 0}, {0, 0, 1}},
+    };
+    for (auto [from, direction] : rays) {
+        auto hits = levelHits(from, direction);
+        EXPECT_EQ(hits, levelHitsOfAll(from, direction)) << from.x << "," << from.z;
+    }
+    ASSERT_EQ(levelHits({0, 0, 0}, {0, 0, 1}).size(), 3u);
+
+    turned->SetActive(false);
+    EXPECT_EQ(levelHits({0, 0, 0}, {0, 0, 1}).size(), 2u);
+    turned->SetActive(true);
+    turned->SetPosition({20, 0, 8});
+    EXPECT_EQ(levelHits({0, 0, 0}, {0, 0, 1}).size(), 2u);
+    mesh->layer = Layers::kDefault;
+    EXPECT_EQ(levelHits({0, 0, 0}, {0, 0, 1}), (std::vector<std::pair<std::string, float>>{{"Near", 3.9f}}));
+}
+
+TEST_F(Queries, OverlapWithAFilterLeavesOutOnlyWhatItRefuses) {
+    for (int i = 0; i < 12; ++i) {
+        Object* ball = Ball("Ball" + std::to_string(i), {float(i), 0, 0}, 0.4f);
+        ball->tag = i % 3 == 0 ? "Player" : "Untagged";
+    }
+    auto names = [](const std::vector<Collider*>& found) {
+        std::vector<std::string> out;
+        for (Collider* c : found) out.push_back(c->object().name);
+        return out;
+    };
+    auto players = Physics::OverlapSphere({4, 0, 0}, 3.5f, Physics::kAllLayers,
+                                          [](const Collider& c) { return c.object().tag == "Player"; });
+    EXPECT_EQ(names(players), (std::vector<std::string>{"Ball3", "Ball6"}));
+    auto all = Physics::OverlapSphere({4, 0, 0}, 3.5f, Physics::kAllLayers, {});
+    EXPECT_EQ(names(all), names(Physics::OverlapSphere({4, 0, 0}, 3.5f)));
+    EXPECT_EQ(all.size(), 7u);
+}
+
 TEST_F(Queries, MeshAndTerrainAreHit) {
     Object* ramp = world().CreateObject("Ramp");
     ramp->layer = Layers::kLevel;

@@ -24,8 +24,8 @@ struct Candidate {
     RaycastHit hit;
 };
 
-// A box query scans its layers' own lists when they hold under a quarter of
-// all colliders.
+// A box or ray query scans its layers' own lists when they hold under a
+// quarter of all colliders.
 constexpr size_t kScanShare = 4;
 
 bool InMask(const Proxy& p, uint32_t mask) { return p.layer >= 0 && p.layer < 32 && ((mask >> p.layer) & 1u); }
@@ -73,10 +73,37 @@ private:
     std::vector<Proxy*>& out_;
 };
 
+// Whether few enough colliders lie on the mask's layers that listing them
+// beats walking the broadphase tree.
+bool WorthScanning(const PhysicsWorld& world, uint32_t mask) {
+    return world.CountOnLayers(mask) * kScanShare < world.proxies().size();
+}
+
+// Every in-world proxy on the mask's layers whose broadphase box the ray
+// meets, by the tree's own slab test: the colliders the tree would hand over
+// for those layers.
+void ScanLayersAlongRay(PhysicsWorld& world, const RayCandidates& ray, Vec3 from, uint32_t mask,
+                        std::vector<Proxy*>& found) {
+    world.InWorldOnLayers(mask, found);
+    const btVector3 origin = ToBt(from);
+    std::erase_if(found, [&](Proxy* p) {
+        const btBroadphaseProxy* handle = p->object->getBroadphaseHandle();
+        if (!handle) return true;
+        btVector3 bounds[2] = {handle->m_aabbMin, handle->m_aabbMax};
+        btScalar entry = 1;
+        return !btRayAabb2(origin, ray.m_rayDirectionInverse, ray.m_signs, bounds, entry, 0, ray.m_lambda_max);
+    });
+}
+
 std::vector<Proxy*> AlongRay(PhysicsWorld& world, Vec3 from, Vec3 to, uint32_t mask) {
     std::vector<Proxy*> found;
     RayCandidates gather(from, to, found);
-    world.collisionWorld().getBroadphase()->rayTest(ToBt(from), ToBt(to), gather);
+    // A line of sight against the level through a crowd of bones would walk
+    // every bone the line passes near: the level's own list is shorter.
+    if (WorthScanning(world, mask))
+        ScanLayersAlongRay(world, gather, from, mask, found);
+    else
+        world.collisionWorld().getBroadphase()->rayTest(ToBt(from), ToBt(to), gather);
     std::erase_if(found, [mask](Proxy* p) { return !p->inWorld || !InMask(*p, mask); });
     return found;
 }
@@ -95,7 +122,7 @@ std::vector<Proxy*> InBox(PhysicsWorld& world, Vec3 lo, Vec3 hi, uint32_t mask) 
     std::vector<Proxy*> found;
     // A sight check over a wide ball wants a few members among a thousand
     // bones and walls: listing its layers beats walking the tree.
-    if (world.CountOnLayers(mask) * kScanShare < world.proxies().size()) {
+    if (WorthScanning(world, mask)) {
         ScanLayers(world, lo, hi, mask, found);
     } else {
         BoxCandidates gather(found);
@@ -153,10 +180,13 @@ bool BallOverlaps(PhysicsWorld& world, Proxy& p, Vec3 center, float radius) {
     return any.touched;
 }
 
-std::vector<Proxy*> BallContents(PhysicsWorld& world, Vec3 center, float radius, uint32_t mask) {
+using ColliderFilter = std::function<bool(const Collider&)>;
+
+std::vector<Proxy*> BallContents(PhysicsWorld& world, Vec3 center, float radius, uint32_t mask,
+                                 const ColliderFilter& keep = {}) {
     std::vector<Proxy*> inside;
     for (Proxy* p : InBox(world, center - Vec3(radius), center + Vec3(radius), mask))
-        if (BallOverlaps(world, *p, center, radius)) inside.push_back(p);
+        if ((!keep || keep(*p->collider)) && BallOverlaps(world, *p, center, radius)) inside.push_back(p);
     std::sort(inside.begin(), inside.end(), [](Proxy* a, Proxy* b) { return a->order < b->order; });
     return inside;
 }
@@ -337,10 +367,15 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vec3 point1, Vec3 point2, float 
 // ------------------------------------------------------------ overlaps
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, uint32_t layerMask) {
+    return OverlapSphere(center, radius, layerMask, {});
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, uint32_t layerMask,
+                                              const std::function<bool(const Collider&)>& keep) {
     std::vector<Collider*> out;
     if (BadQuery(center, Vec3(0), radius) || !(radius >= 0)) return out;
     PhysicsWorld& world = Synced();
-    for (Proxy* p : BallContents(world, center, radius, layerMask)) out.push_back(p->collider);
+    for (Proxy* p : BallContents(world, center, radius, layerMask, keep)) out.push_back(p->collider);
     return out;
 }
 
