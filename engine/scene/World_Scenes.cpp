@@ -43,8 +43,8 @@ void World::ApplyPendingLoad() {
     LoadSceneNow(name);
 }
 
-bool World::LoadSceneNow(const std::string& name) {
-    for (auto& [id, callback] : unloadCallbacks_) callback();
+// Every object goes at once, and with them whatever was still due for them.
+void World::ClearObjects() {
     for (auto& root : roots_) DestroyNow(root.get());
     calls_.clear();
     for (auto& r : routines_)
@@ -53,6 +53,11 @@ bool World::LoadSceneNow(const std::string& name) {
     destroyRequests_.clear();
     timedDestroys_.clear();
     Prune();
+}
+
+bool World::LoadSceneNow(const std::string& name) {
+    for (auto& [id, callback] : unloadCallbacks_) callback();
+    ClearObjects();
 
     sceneName_ = name;
     auto found = std::find(buildList_.begin(), buildList_.end(), name);
@@ -68,14 +73,7 @@ bool World::LoadSceneNow(const std::string& name) {
 }
 
 void World::Reset() {
-    for (auto& root : roots_) DestroyNow(root.get());
-    calls_.clear();
-    for (auto& r : routines_)
-        if (r.coroutine) r.coroutine.destroy();
-    routines_.clear();
-    destroyRequests_.clear();
-    timedDestroys_.clear();
-    Prune();
+    ClearObjects();
     toStart_.clear();
     pendingLoad_.reset();
     sceneName_.clear();
