@@ -7,7 +7,6 @@
 #include "characters/member/PlayerStateMachine.h"
 #include "characters/weapons/Grenade.h"
 #include "characters/weapons/ProtoWeapon.h"
-#include "enemies/base/ProtoEnemy.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -21,7 +20,6 @@
 #include "level/gui/InGameGUI.h"
 #include "level/text/GetTranslate.h"
 
-#include <optional>
 #include <string>
 
 namespace game {
@@ -69,18 +67,6 @@ constexpr float kReactionSeconds = 0.2f;
 constexpr float kAttackGapSeconds = 0.8f;
 constexpr Color kTargetCrossColour{1, 0, 0, 1};
 
-constexpr float kStabReach = 1.5f;
-constexpr float kStabEyeHeight = 1;
-constexpr float kStabTurnSeconds = 0.5f;
-constexpr float kBackStabAngle = 120;
-
-constexpr float kGrenadeLifeSeconds = 7;
-constexpr float kGrenadeLift = 0.3f;
-constexpr float kPlayerThrowStrength = 10;
-constexpr float kGrenadeHandBackSeconds = 0.5f;
-
-constexpr float kStepNoiseSpeed = 3;  // m/s; running faster than this is heard
-constexpr float kStepNoisePanic = 0.5f;
 constexpr float kStepCheckSeconds = 1;
 
 ProtoWeapon* WeaponOf(Object* o) { return o ? o->GetComponent<ProtoWeapon>() : nullptr; }
@@ -362,132 +348,5 @@ void WeaponController::LoudSphere(float range, float panicEffect) {
 }
 
 bool WeaponController::JustReloaded() { return Time::time - lastReloadTime < kJustReloadedSeconds; }
-
-// ---------------------------------------------------------------- knife, grenade, health pack, footsteps
-
-bool WeaponController::FoundEnemyToStab() {
-    Vec3 here = object().position();
-    auto near = Physics::OverlapSphere(here, kStabReach, kLiveEnemyRootMask);
-    if (near.empty()) {
-        enemy.Reset();
-        return false;
-    }
-    Vec3 eye(0, kStabEyeHeight, 0);
-    Object* first = nullptr;
-    for (Collider* collider : near) {
-        // A live root without an enemy brain (a turret, say) takes no knife.
-        auto* proto = collider->GetComponent<ProtoEnemy>();
-        if (!proto || !proto->canBeStabbed) continue;
-        if (Physics::Linecast(here + eye, collider->object().position() + eye, kLevelMask)) continue;
-        first = &collider->object();
-        break;
-    }
-    if (!first || first->tag == object().tag || first->tag == "Swat") return false;
-    enemy = first;
-    return true;
-}
-
-void WeaponController::StabEnemy() {
-    // A refused stab must not reach the enemy either: it would die to a knife never drawn.
-    if (!enemy || !state || !state->IsFree()) return;
-    auto* proto = enemy->GetComponent<ProtoEnemy>();
-    if (!proto) return;
-    Vec3 toEnemy = enemy->position() - object().position();
-    toEnemy.y = 0;
-    // The member turns to the enemy first, also when the stab is then refused.
-    state->RotateToOverTime(math::LookRotation(toEnemy), kStabTurnSeconds);
-    bool fromBehind = math::Angle(enemy->forward(), toEnemy) <= kBackStabAngle;
-    // One resisted try from the front per enemy, and none while weak or just reloaded.
-    bool resisted = !fromBehind && meleeId < proto->meleeResistanceLevel;
-    bool critical = state->damage && state->damage->criticalDamageMode;
-    bool triedThisOne = lastProtoEn.Get() == proto && stabWasUnsuccessful;
-    if (resisted && (critical || triedThisOne || JustReloaded())) return;
-    stabWasUnsuccessful = resisted;
-    lastProtoEn = proto;
-    // The enemy supplies the matching stab clips and decides what a resisted stab does.
-    // Without a clip the member keeps its own stab and its length.
-    AnimationController* animation = state->aniCont.Get();
-    if (fromBehind) {
-        ClipPtr clip = proto->ReturnBackstabAnimation(meleeId);
-        if (animation) animation->SetBackStabAnimation(clip);
-        state->BackMeleeAttack();
-    } else {
-        ClipPtr clip = proto->ReturnFrontstabAnimation(meleeId);
-        if (animation) animation->SetFrontStabAnimation(clip);
-        state->FrontMeleeAttack();
-    }
-    enemy->SendMessage(fromBehind ? "BackStab" : "FrontStab", Value(&object()));
-}
-
-namespace {
-Object* WeaponInHand(WeaponController& c) {
-    int slot = c.currentWeapon;
-    return slot >= 0 && slot < static_cast<int>(c.weapons.size()) ? c.weapons[slot].Get() : nullptr;
-}
-}  // namespace
-
-void WeaponController::AimGrenade() {
-    if (grenadeTransform) grenadeTransform->SetActive(true);
-    if (Object* weapon = WeaponInHand(*this)) weapon->SetActive(false);
-    if (state && state->aniCont) state->aniCont->AnimateGrenadeAim();
-}
-
-void WeaponController::ThrowGrenade() {
-    // The hand goes back to the gun whatever happens to the throw.
-    CallAfter(kGrenadeHandBackSeconds, ACTION(EndThrowGrenade));
-    std::optional<Vec3> impulse = ThrowImpulse();
-    if (!impulse || grenades <= 0) return;
-    grenades--;
-    if (IsControlled() && state->inGameGui) state->inGameGui->SetGrenadeGui(grenades);
-    if (!grenade || !handTransform) return;
-    Object* thrown = World::Get().Instantiate(*grenade, handTransform->position(), math::kIdentityRotation);
-    World::Get().Destroy(thrown, kGrenadeLifeSeconds);
-    grenadeScript = thrown->GetComponent<Grenade>();
-    if (!grenadeScript) {
-        Log::Error("{}: \"{}\" has no Grenade to throw", object().Path(), kGrenadePrefab);
-        return;
-    }
-    grenadeScript->Throw(*impulse);
-}
-
-std::optional<Vec3> WeaponController::ThrowImpulse() const {
-    if (IsControlled()) {
-        Object* holder = MotorMotionInput::cameraHolder.get().Get();
-        Vec3 ahead = holder ? holder->forward() : object().forward();
-        return (ahead + Vec3(0, kGrenadeLift, 0)) * kPlayerThrowStrength;
-    }
-    // A bot throws as far as its target; with the target gone there is nothing to throw at.
-    if (!charAI || !charAI->targetObject) return std::nullopt;
-    float distance = glm::distance(object().position(), charAI->targetObject->position());
-    return (object().forward() + Vec3(0, kGrenadeLift, 0)) * distance;
-}
-
-void WeaponController::EndThrowGrenade() {
-    if (grenadeTransform) grenadeTransform->SetActive(false);
-    bool dead = state && state->damage && state->damage->dead;
-    if (Object* weapon = WeaponInHand(*this); weapon && !dead) weapon->SetActive(true);
-}
-
-void WeaponController::UseHealthPack() {
-    if (updateHp || !state || state->lockedState) return;
-    if (state->damage && state->damage->health >= 100) return;
-    state->StartHealing();
-    healthPackTimer.Reset();
-    healthPackAmount = 0;
-    updateHp = true;
-}
-
-void WeaponController::UpdateHealthpack() {
-    float elapsed = healthPackTimer.Seconds();
-    healthPackAmount = std::clamp(elapsed / healthpackRestoreTime, 0.0f, 1.0f);
-    if (IsControlled() && state->inGameGui) state->inGameGui->UpdateHealthPackValue(healthPackAmount);
-    if (elapsed > healthpackRestoreTime) updateHp = false;
-}
-
-void WeaponController::StepLoud() {
-    float speed = state && state->aniCont ? glm::length(state->aniCont->horizontalVelocity) : 0.0f;
-    if (speed > kStepNoiseSpeed) LoudSphere(speed, kStepNoisePanic);
-    stepTimer.Reset();
-}
 
 }  // namespace game

@@ -121,6 +121,7 @@ private:
     void TearDownTree(Object* object, bool wasActive);
     void CollectTree(Object* object, bool activeOnly, std::vector<Component*>& out);
     void ApplyPendingLoad();
+    void ClearObjects();
     void Prune();
 
     struct Hook {

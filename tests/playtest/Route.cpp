@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace playtest {
 
 namespace RouteSteps {
@@ -12,17 +15,18 @@ std::map<std::string, StepHandler>& steps() {
 }
 }  // namespace
 
-void Register(std::string verb, StepHandler handler) { steps()[std::move(verb)] = std::move(handler); }
+// Two files giving one verb would leave the route to whichever the linker
+// happened to start last, so the driver refuses to start at all.
+void Register(std::string verb, StepHandler handler) {
+    if (!steps().emplace(verb, std::move(handler)).second) {
+        std::fprintf(stderr, "route step '%s' is registered twice\n", verb.c_str());
+        std::abort();
+    }
+}
 
 const StepHandler* Find(const std::string& verb) {
     auto it = steps().find(verb);
     return it == steps().end() ? nullptr : &it->second;
-}
-
-std::vector<std::string> Verbs() {
-    std::vector<std::string> verbs;
-    for (auto& [verb, handler] : steps()) verbs.push_back(verb);
-    return verbs;
 }
 }  // namespace RouteSteps
 

@@ -42,7 +42,6 @@ using StepHandler = std::function<void(const RouteLine&, RouteContext&)>;
 namespace RouteSteps {
 void Register(std::string verb, StepHandler handler);
 const StepHandler* Find(const std::string& verb);
-std::vector<std::string> Verbs();
 }  // namespace RouteSteps
 
 /// Splits a route file into lines of words ("#" starts a comment).
