@@ -248,6 +248,11 @@ void Expect(const RouteLine& line, RouteContext& context) {
                                  : "can't compare '" + *actual + "' " + w[2] + " '" + w[3] + "'");
 }
 
+std::string ShotPath(const RouteContext& context, const std::string& name) {
+    std::filesystem::create_directories(context.shotsDir);
+    return context.shotsDir + "/" + name + ".png";
+}
+
 // "shot NAME film SECONDS" asks ahead for a picture of the next full-screen
 // film, which plays inside a single frame and so cannot be waited for.
 void Shot(const RouteLine& line, RouteContext& context) {
@@ -256,11 +261,13 @@ void Shot(const RouteLine& line, RouteContext& context) {
     if (w.size() != 2 && !ofFilm) return context.Fail(line, "shot NAME [film SECONDS]");
     float filmSeconds = 0;
     if (ofFilm && !Number(line, 3, filmSeconds, context)) return;
-    if (context.shotsDir.empty()) return;
-    std::filesystem::create_directories(context.shotsDir);
-    std::string path = context.shotsDir + "/" + w[1] + ".png";
-    if (ofFilm) return eng::ScreenCapture::AskFromVideo(path, filmSeconds);
-    eng::ScreenCapture::Ask(path);
+    if (ofFilm) {
+        if (!context.shotsDir.empty()) eng::ScreenCapture::AskFromVideo(ShotPath(context, w[1]), filmSeconds);
+        return;
+    }
+    if (!context.shotsDir.empty()) eng::ScreenCapture::Ask(ShotPath(context, w[1]));
+    // The picture is taken in the next frame's draw. That frame runs with or
+    // without pictures, so a drawn run and a headless one play the same game.
     context.driver.Frames(1);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/runtime/GameLoop.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiScreen.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -43,6 +44,9 @@ bool Driver::Launch(const std::string& firstScene) {
     launch.resources = options_.resources.empty() ? DefaultResources() : options_.resources;
     launch.saveDir = saveDir_;
     launch.firstScene = firstScene;
+    // Without a window the UI lays itself out on the screen the game reports,
+    // as it does on a window of that size: taps and the HUD land alike.
+    eng::UiScreen::SetSize(options_.render ? eng::Vec2(0) : eng::Vec2(launch.width, launch.height));
     ++launches_;
     return eng::GameLoop::Start(launch);
 }
@@ -58,6 +62,7 @@ bool Driver::Restart() {
 Driver::~Driver() {
     if (started_) eng::GameLoop::Stop();
     eng::AsyncLoads::FinishOnFirstPoll(false);
+    eng::UiScreen::SetSize(eng::Vec2(0));
     eng::Log::RemoveListener(listener_);
     std::error_code ec;
     if (ownsSave_) std::filesystem::remove_all(saveDir_, ec);
