@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fmt/format.h>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
