@@ -1,6 +1,7 @@
 #include "characters/ai/SniperAI.h"
 
 #include "characters/ai/BotTargets.h"
+#include "characters/member/TeamMember.h"
 #include "enemies/damage/DamageReciever.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -88,9 +89,10 @@ void SniperAI::BotAttack() {
     if (glm::length(shot) < 1e-4f) return;
     newRot = math::LookRotation(shot);
     if (particles) World::Get().Destroy(World::Get().Instantiate(*particles, here, newRot), kEffectSeconds);
-    // Trigger volumes do not stop a bullet; the first solid thing or body part does.
+    // Trigger volumes and the team it covers do not stop a bullet; the first
+    // solid thing or body part does.
     for (const RaycastHit& hit : Physics::RaycastAll(here, glm::normalize(shot), kShotReach, kShotMask)) {
-        if (!hit.collider) continue;
+        if (!hit.collider || TeamMember::Owns(*hit.collider)) continue;
         auto* part = hit.collider->GetComponent<DamageReciever>();
         if (hit.collider->isTrigger && !part) continue;
         if (part) part->GetDamage(DamageParams(&object(), hit.point, pushForce, damage));

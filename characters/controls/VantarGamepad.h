@@ -160,6 +160,10 @@ private:
     void AimGunThisFrame();
 
     glm::ivec2 laidOutFor_{0};  // the screen size the rectangles were taken at
+    // The fingers that began on the weapon and menu buttons: only their own
+    // drag makes a swipe, and their lifting ends the pending tap or swipe.
+    int weaponTouchId_ = -1;
+    int charTouchId_ = -1;
 };
 
 }  // namespace game

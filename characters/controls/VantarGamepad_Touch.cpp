@@ -81,17 +81,23 @@ void VantarGamepad::OnScreenJoystick() {
     };
     if (inMovement && !stillDown(moveTouchId)) ReleaseStick();
     if (inTouchpad && !stillDown(aimTouchId)) ReleaseLook();
+    if (changingWeapon && !stillDown(weaponTouchId_)) changingWeapon = false;
+    if (changingChar && !stillDown(charTouchId_)) changingChar = false;
 }
 
 void VantarGamepad::TouchBegan(const Touch& touch) {
     Vec2 at = touch.position;
     ShowAimAndGrenadeButtons(1);
     if (IsTouchInsideList(at, actionButtonAreaRect)) CommitAction();
-    if (IsTouchInsideList(at, menuButtonRect)) changingChar = true;
+    if (IsTouchInsideList(at, menuButtonRect)) {
+        changingChar = true;
+        charTouchId_ = touch.fingerId;
+    }
     if (IsTouchInsideList(at, healthButtonRect)) HealAction();
 
     if (IsTouchInsideList(at, weaponButtonRect)) {
         changingWeapon = true;
+        weaponTouchId_ = touch.fingerId;
     } else if (IsTouchInsideList(at, walkAreaRect) && !inMovement) {
         fingerStartPosition = at;
         moveTouchId = touch.fingerId;
@@ -129,11 +135,12 @@ void VantarGamepad::TouchMoved(const Touch& touch) {
             state->weaponCont->AimGrenade();
         }
     }
-    if (changingWeapon && std::abs(CalculateDelta(touch).x) > weaponChangeSensivity) {
+    if (changingWeapon && touch.fingerId == weaponTouchId_ &&
+        std::abs(CalculateDelta(touch).x) > weaponChangeSensivity) {
         state->WeaponSwitchState();
         changingWeapon = false;
     }
-    if (changingChar && std::abs(CalculateDelta(touch).x) > weaponChangeSensivity) {
+    if (changingChar && touch.fingerId == charTouchId_ && std::abs(CalculateDelta(touch).x) > weaponChangeSensivity) {
         changingChar = false;
         SwitchToNextPlayer();
     }
@@ -141,13 +148,17 @@ void VantarGamepad::TouchMoved(const Touch& touch) {
 
 void VantarGamepad::TouchEnded(const Touch& touch) {
     Vec2 at = touch.position;
+    const bool weaponFinger = changingWeapon && touch.fingerId == weaponTouchId_;
+    const bool charFinger = changingChar && touch.fingerId == charTouchId_;
+    // A button's finger that slid off and lifted elsewhere leaves no swipe armed
+    // for some later drag to set off.
+    if (weaponFinger) changingWeapon = false;
+    if (charFinger) changingChar = false;
     if (inMovement && touch.fingerId == moveTouchId) {
         ReleaseStick();
-    } else if (IsTouchInsideList(at, weaponButtonRect) && changingWeapon) {
+    } else if (weaponFinger && IsTouchInsideList(at, weaponButtonRect)) {
         state->TryToReload();
-        changingWeapon = false;
-    } else if (IsTouchInsideList(at, menuButtonRect) && changingChar) {
-        changingChar = false;
+    } else if (charFinger && IsTouchInsideList(at, menuButtonRect)) {
         mainGui->OpenMenu();
     } else if (inTouchpad && touch.fingerId == aimTouchId) {
         ReleaseLook();

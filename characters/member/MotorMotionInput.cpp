@@ -180,6 +180,9 @@ void MotorMotionInput::SetCameraRotation(Quat rot) {
 }
 
 void MotorMotionInput::ShakeCamera(float amp, float time, float retAmp, float shakePt) {
+    // A kick still running first moves on to this moment, so a quick second
+    // shot starts from where the first had taken the view, at its speed then.
+    if (needCameraShaking) AdvanceKick(cameraShakeTimer.Seconds());
     needCameraShaking = true;
     cameraShakeTimer.Reset();
     shakePart = shakePt;
@@ -187,21 +190,52 @@ void MotorMotionInput::ShakeCamera(float amp, float time, float retAmp, float sh
     returnAmplitude = amp * retAmp;
     shakeTime = time;
     upperShakeTime = shakePt * time;
+    shakeElapsed = 0;
 }
 
 void MotorMotionInput::ShakingCamera() {
     float t = cameraShakeTimer.Seconds();
-    float dt = Time::delta;
-    // Each frame moves by the speed the last one left, then works out the next.
-    if (t < upperShakeTime) {
-        cameraVector.y -= amplitude * dt;
-        amplitude = Lerp01(upperAmplitude, 0, t / upperShakeTime) / shakePart;
-    } else if (t >= shakeTime) {
-        needCameraShaking = false;
-    } else {
-        cameraVector.y += amplitude * dt;
-        amplitude = Lerp01(returnAmplitude, 0, (t - upperShakeTime) / (shakeTime - upperShakeTime)) / (1 - shakePart);
-    }
+    AdvanceKick(t);
+    if (t >= shakeTime) needCameraShaking = false;
+}
+
+namespace {
+
+// Distance covered after t seconds by a speed that starts at `peak` and falls
+// linearly to zero over `span` seconds.
+float RampDistance(float peak, float span, float t) {
+    if (span <= 0) return 0;
+    t = std::clamp(t, 0.0f, span);
+    return peak * (t - t * t / (2 * span));
+}
+
+float RampSpeed(float peak, float span, float t) {
+    if (span <= 0 || t < 0 || t >= span) return 0;
+    return peak * (1 - t / span);
+}
+
+}  // namespace
+
+float MotorMotionInput::KickRisePeak() const { return shakePart > 0 ? upperAmplitude / shakePart : 0; }
+
+float MotorMotionInput::KickReturnPeak() const { return shakePart < 1 ? returnAmplitude / (1 - shakePart) : 0; }
+
+void MotorMotionInput::AdvanceKick(float t) {
+    // The speed falls linearly to zero while rising and again while returning.
+    // Each step moves the pitch by the distance that curve covers since the
+    // last step, not by a speed times the frame time: a rise shorter than one
+    // frame (0.018 s for the submachine gun) still happens whole, and the view
+    // comes back by the same amount at any frame rate.
+    t = std::clamp(t, shakeElapsed, std::max(shakeTime, shakeElapsed));
+    float returnSpan = shakeTime - upperShakeTime;
+    float rise =
+        RampDistance(KickRisePeak(), upperShakeTime, t) - RampDistance(KickRisePeak(), upperShakeTime, shakeElapsed);
+    float back = RampDistance(KickReturnPeak(), returnSpan, t - upperShakeTime) -
+                 RampDistance(KickReturnPeak(), returnSpan, shakeElapsed - upperShakeTime);
+    cameraVector.y += back - rise;
+    shakeElapsed = t;
+    amplitude = t < upperShakeTime ? RampSpeed(KickRisePeak(), upperShakeTime, t)
+                                   : RampSpeed(KickReturnPeak(), returnSpan, t - upperShakeTime);
 }
 
 void MotorMotionInput::RecoilToCamera(float force) { cameraVector.y -= force; }

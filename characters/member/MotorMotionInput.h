@@ -58,6 +58,8 @@ public:
     float upperAmplitude = 0;
     float returnAmplitude = 0;
     float upperShakeTime = 0;
+    /// Seconds of the running kick already applied to the pitch.
+    float shakeElapsed = 0;
     /// -1 when the vertical look is inverted.
     int inverse = 1;
 
@@ -84,6 +86,11 @@ public:
     static float ClampAngle(float angle, float min, float max);
 
 private:
+    /// Moves the pitch along the running kick's curve up to t seconds into it.
+    void AdvanceKick(float t);
+    /// Starting speeds of the rise and the return, degrees per second.
+    float KickRisePeak() const;
+    float KickReturnPeak() const;
     /// One step of the zoom to the aim distance and offset.
     void ZoomTowardAim();
 };

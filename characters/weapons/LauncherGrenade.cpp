@@ -1,5 +1,6 @@
 #include "characters/weapons/LauncherGrenade.h"
 
+#include "characters/member/TeamMember.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflection.h"
@@ -9,8 +10,9 @@ namespace game {
 
 COMPONENT(LauncherGrenade, Explosive) { FIELD(thisCollider); }
 
-void LauncherGrenade::OnTriggerEnter(Collider* /*other*/) {
-    if (burst_) return;
+void LauncherGrenade::OnTriggerEnter(Collider* other) {
+    // A round flies on through the team's bones, its carrier's hand among them.
+    if (burst_ || (other && TeamMember::Owns(*other))) return;
     burst_ = true;
     Explode();
 }

@@ -7,8 +7,9 @@ class Collider;
 
 namespace game {
 
-/// The pump launcher's round: bursts on the first trigger contact, whatever
-/// it touches, and is gone 5 s later. Every part is set in its template.
+/// The pump launcher's round: bursts on the first trigger contact with
+/// anything but a team member, and is gone 5 s later. Every part is set in
+/// its template.
 class LauncherGrenade : public Explosive {
 public:
     static constexpr float kLingerSeconds = 5;

@@ -3,6 +3,7 @@
 #include "characters/member/AnimationController.h"
 #include "characters/member/MotorMotionInput.h"
 #include "characters/member/PlayerStateMachine.h"
+#include "characters/member/TeamMember.h"
 #include "characters/weapons/WeaponController.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
@@ -161,12 +162,9 @@ bool ProtoWeapon::ReadyToShoot() {
 std::vector<RaycastHit> ProtoWeapon::ShotRayAll(Vec3 from, Vec3 direction) const {
     std::vector<RaycastHit> hits =
         Physics::RaycastAll(from, direction, maxDistance, static_cast<uint32_t>(shootLayerMask));
-    if (!weaponController) return hits;
-    const Object* carrier = &weaponController->object();
-    std::erase_if(hits, [carrier](const RaycastHit& h) {
-        const Object* part = &h.collider->object();
-        return part == carrier || part->IsChildOf(carrier);
-    });
+    // The carrier's own bones and its teammates' share the dead bodies' layer;
+    // the shot goes on through them to whatever stands behind.
+    std::erase_if(hits, [](const RaycastHit& h) { return TeamMember::Owns(*h.collider); });
     return hits;
 }
 

@@ -259,7 +259,9 @@ void InGameGUI::OnFrame() {
             if (PauseMenuOpen()) CloseMenu();
         } else if (LevelControl::allowPause && !(motion && motion->zoomed)) {
             OpenMenu();
-            if (gamepadCursor) gamepadCursor->SetActive(true);
+            // OpenMenu still refuses while the screen blacks out: no cursor then
+            // over play, clicking whatever lies beneath it.
+            if (pauseStatus && gamepadCursor) gamepadCursor->SetActive(true);
         }
     }
 
@@ -367,7 +369,9 @@ void InGameGUI::UpdateHealthText(float health) {
 }
 
 void InGameGUI::UpdateExpBar(int experience, int goal) {
-    if (expBar) expBar->fillAmount = static_cast<float>(experience) / static_cast<float>(goal);
+    if (!expBar) return;
+    // A level with no goal (a bad row of the levels table) reads as full, not NaN.
+    expBar->fillAmount = goal > 0 ? static_cast<float>(experience) / static_cast<float>(goal) : 1.0f;
 }
 
 void InGameGUI::TranslateAllMenus() {

@@ -70,14 +70,15 @@ void LevelControl::LoadSceneParameters() {
     respawnTimer.Reset();
     staticParams = params;
     currentLevelCodename = World::Get().activeSceneName();
+    // The way back to the hub does not depend on the scene's parameters.
+    const auto& shelter = VantarsShelterMenu::currentShelterName.get();
+    shelterToReturnName = shelter ? *shelter : kDefaultShelter;
     if (!params) {
         Log::Error("{}: the scene has no \"_SceneParameters\" with SceneParams", object().Path());
         return;
     }
     sectorModules = params->sectorModules;
     currentPatrolPoints = Ref<Object>(PatrolGroupOf(currentSector));
-    const auto& shelter = VantarsShelterMenu::currentShelterName.get();
-    shelterToReturnName = shelter ? *shelter : kDefaultShelter;
 }
 
 void LevelControl::LoadObjective() {

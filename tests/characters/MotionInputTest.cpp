@@ -2,6 +2,7 @@
 // shaping, the view laid onto the ground, wall avoidance, pitch limits, the
 // zoom on real time and the recoil kick.
 #include "characters/member/MotorMotionInput.h"
+#include "characters/weapons/Recoil.h"
 #include "engine/physics/CharacterMotor.h"
 #include "tests/characters/MemberFixture.h"
 
@@ -10,7 +11,27 @@ using namespace game;
 
 namespace {
 
-class MotionInputTest : public member_test::MemberTest {};
+class MotionInputTest : public member_test::MemberTest {
+protected:
+    static constexpr float kStartPitch = 20;
+
+    /// Runs one kick from a pitch of 20 for a second at the frame rate;
+    /// returns the highest the view rose.
+    float KickAndWatch(MotorMotionInput& motion, const Recoil& kick, float fps) {
+        motion.cameraVector = Vec3(0, kStartPitch, 0);
+        motion.ShakeCamera(kick.force, kick.time, kick.returnNormalized, kick.shakePart);
+        return WatchRise(motion, fps, fps);
+    }
+
+    float WatchRise(MotorMotionInput& motion, float fps, float frames) {
+        float highest = 0;
+        for (int i = 0; i < frames; ++i) {
+            Frames(1, 1 / fps);
+            highest = std::max(highest, kStartPitch - motion.cameraVector.y);
+        }
+        return highest;
+    }
+};
 
 TEST_F(MotionInputTest, TheStickIsShapedAndTurnedIntoTheCamerasGroundPlane) {
     ASSERT_TRUE(LoadRange());
@@ -118,19 +139,66 @@ TEST_F(MotionInputTest, ARecoilKickRisesAndReturnsAsItsRecordSays) {
         {1, 0.2f, 0.9f, 0},     // up about force x time / 2, then back
         {0, 0.2f, 0.9f, 0.9f},  // no return: the view stays up
         {1, 1, 0.9f, 0.9f},     // only rises
+        {1, 0, 0, -0.9f},       // only sinks
     };
     for (const Case& c : cases) {
-        motion.cameraVector = Vec3(0, 20, 0);
-        motion.amplitude = 0;
-        motion.ShakeCamera(6, 0.3f, c.returnShare, c.shakePart);
-        float highest = 0;
-        for (int i = 0; i < 80; ++i) {
-            Frames(1, 0.005f);
-            highest = std::max(highest, 20 - motion.cameraVector.y);
-        }
+        float highest = KickAndWatch(motion, Recoil{6, 0.3f, c.returnShare, c.shakePart}, 200);
         EXPECT_FALSE(motion.needCameraShaking);
-        EXPECT_NEAR(highest, c.expectedRise, 0.1f) << c.returnShare << " " << c.shakePart;
-        EXPECT_NEAR(20 - motion.cameraVector.y, c.expectedLeft, 0.1f) << c.returnShare << " " << c.shakePart;
+        EXPECT_NEAR(highest, c.expectedRise, 0.02f) << c.returnShare << " " << c.shakePart;
+        EXPECT_NEAR(kStartPitch - motion.cameraVector.y, c.expectedLeft, 0.02f) << c.returnShare << " " << c.shakePart;
+    }
+}
+
+TEST_F(MotionInputTest, ARecoilKickComesBackWhateverTheFrameRate) {
+    ASSERT_TRUE(LoadRange());
+    Frames(5);
+    MotorMotionInput& motion = *Motion();
+    struct Kick {
+        Recoil recoil;
+        float expectedRise;
+    } kicks[] = {
+        {{6, 0.3f, 1, 0.2f}, 0.9f},    // the default record: up about force x time / 2
+        {{5, 0.12f, 1, 0.15f}, 0.3f},  // the carbine's: its rise is shorter than a slow frame
+    };
+    for (const Kick& kick : kicks) {
+        for (float fps : {20.0f, 30.0f, 60.0f, 120.0f, 240.0f}) {
+            float highest = KickAndWatch(motion, kick.recoil, fps);
+            EXPECT_FALSE(motion.needCameraShaking) << fps;
+            EXPECT_NEAR(motion.cameraVector.y, kStartPitch, 1e-3f) << kick.recoil.force << " at " << fps << " fps";
+            // A slow frame may step past the top and show less of the peak, but
+            // the view still goes up and never beyond the curve's top.
+            EXPECT_LE(highest, kick.expectedRise + 1e-3f) << kick.recoil.force << " at " << fps << " fps";
+            float shown = fps < 60 ? 0.4f : 0.95f;
+            EXPECT_GT(highest, shown * kick.expectedRise) << kick.recoil.force << " at " << fps << " fps";
+        }
+    }
+}
+
+TEST_F(MotionInputTest, ASecondShotRestartsTheKickFromWhereTheFirstHadTakenTheView) {
+    ASSERT_TRUE(LoadRange());
+    Frames(5);
+    MotorMotionInput& motion = *Motion();
+    // The second shot comes 0.1 s into a 0.3 s kick: by then the first has
+    // risen its 0.9 and come back 0.9 x (1 - (1 - 0.04 / 0.24)^2) of it.
+    constexpr int kFramesAtThirty = 3;
+    const float comeBack = 0.9f * (1 - (1 - 0.04f / 0.24f) * (1 - 0.04f / 0.24f));
+    const float leftByFirst = 0.9f - comeBack;
+    for (int frameRateShare : {1, 2, 4}) {
+        float fps = 30.0f * frameRateShare;
+        motion.cameraVector = Vec3(0, kStartPitch, 0);
+        motion.ShakeCamera(6, 0.3f, 1, 0.2f);
+        // Fired in the frame's own steps, as a weapon does, before the kick's late step.
+        int framesToShot = kFramesAtThirty * frameRateShare;
+        int hook = world().AddHook(eng::Phase::UiEvents, [&] {
+            if (--framesToShot == 0) motion.ShakeCamera(6, 0.3f, 0, 0.2f);
+        });
+        WatchRise(motion, fps, kFramesAtThirty * frameRateShare);
+        EXPECT_NEAR(kStartPitch - motion.cameraVector.y, leftByFirst, 0.01f) << fps << " fps";
+        WatchRise(motion, fps, fps);
+        world().RemoveHook(hook);
+        EXPECT_FALSE(motion.needCameraShaking);
+        // The second kick has no return: its whole rise stays on top.
+        EXPECT_NEAR(kStartPitch - motion.cameraVector.y, leftByFirst + 0.9f, 0.01f) << fps << " fps";
     }
 }
 

@@ -16,25 +16,14 @@
 
 using namespace eng;
 using namespace game;
-using squad_test::SquadTest;
 
 namespace {
 
-class SquadFaultsTest : public SquadTest {
+class SquadFaultsTest : public squad_test::SquadInputTest {
 protected:
     static constexpr int kPad = 2;
     /// Metres to the right of the member that the aimed camera looks along.
     static constexpr float kShoulder = 0.6f;
-
-    void SetUp() override {
-        SquadTest::SetUp();
-        // As the game loop does: each frame starts by taking in the pushed events.
-        inputHook_ = world().AddHook(Phase::Input, [] { Input::BeginFrame(Time::unscaledDelta); });
-    }
-    void TearDown() override {
-        world().RemoveHook(inputHook_);
-        SquadTest::TearDown();
-    }
 
     /// The player's member facing a still gunman 6 m ahead, under the cross of
     /// the camera over its right shoulder.
@@ -65,9 +54,6 @@ protected:
             Input::Push(InputEvent::MouseButton(1, false));
         Frames(2, kFrame);
     }
-
-private:
-    int inputHook_ = 0;
 };
 
 TEST_F(SquadFaultsTest, InTriggerModeTheHeldAimFiresAtAGunmanByMouseAndPadAlike) {

@@ -14,6 +14,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Time.h"
 #include "engine/settings/Settings.h"
 #include "level/runtime/LevelControl.h"
 #include "tests/support/WorldFixture.h"
@@ -129,6 +130,24 @@ protected:
 
 private:
     std::filesystem::path root_;
+};
+
+/// The same level, with the pushed input events taken in at the start of
+/// each frame as the game loop does, for tests that drive the player by keys,
+/// mouse or pad.
+class SquadInputTest : public SquadTest {
+protected:
+    void SetUp() override {
+        SquadTest::SetUp();
+        inputHook_ = world().AddHook(eng::Phase::Input, [] { eng::Input::BeginFrame(eng::Time::unscaledDelta); });
+    }
+    void TearDown() override {
+        world().RemoveHook(inputHook_);
+        SquadTest::TearDown();
+    }
+
+private:
+    int inputHook_ = 0;
 };
 
 }  // namespace squad_test

@@ -143,6 +143,31 @@ TEST_F(TouchControls, MenuButtonTapOpensThePauseMenu) {
     EXPECT_TRUE(gui->pauseStatus);
 }
 
+TEST_F(TouchControls, AButtonFingerThatSlidOffArmsNoSwipeForALaterDrag) {
+    LoadLevel();
+    const int weaponBefore = weapons->currentWeapon;
+    for (Rect button : {pad->weaponButtonRect, pad->menuButtonRect}) {
+        SCOPED_TRACE(button.x);
+        // Slide off slower than a swipe, a few pixels a frame, and lift outside.
+        Vec2 at = Centre(button);
+        Down(1, at);
+        while (button.Contains(at)) {
+            at.y += 4;
+            Move(1, at);
+        }
+        Up(1, at);
+        EXPECT_FALSE(pad->changingWeapon);
+        EXPECT_FALSE(pad->changingChar);
+        // A fast look drag with another finger then only looks.
+        Vec2 look = Centre(pad->aimAreaRect);
+        Down(2, look);
+        Move(2, look + Vec2{200, 0});
+        Up(2, look + Vec2{200, 0});
+        EXPECT_EQ(weapons->currentWeapon, weaponBefore);
+        EXPECT_FALSE(gui->pauseStatus);
+    }
+}
+
 TEST_F(TouchControls, ControlsFollowAWindowThatChangesSize) {
     Screen::SetHeadlessSize(1280, 800);
     UiScreen::SetSize({1280, 800});

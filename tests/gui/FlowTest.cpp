@@ -1,5 +1,6 @@
 // The pause menu and its keys, bullet time, the black-screen fades, the skip
 // button and the ways out of a level.
+#include "characters/controls/VantarGamepad.h"
 #include "engine/scene/Reflection.h"
 #include "engine/settings/Settings.h"
 #include "level/progress/Purchase.h"
@@ -57,14 +58,26 @@ TEST_F(FlowTest, EscapeOpensAndClosesThePauseMenu) {
 
 TEST_F(FlowTest, MenuIsRefusedWhilePauseIsForbiddenOrTheScreenBlacksOut) {
     LoadLevel();
-    LevelControl::allowPause = false;
-    Press(KeyCode::Escape);
-    EXPECT_FALSE(MenuOpen());
-    LevelControl::allowPause = true;
-    gui->blackout = true;
-    Press(KeyCode::Escape);
-    EXPECT_FALSE(MenuOpen());
-    EXPECT_FLOAT_EQ(Time::timeScale, 1);
+    const KeyCode padMenuKey = JoystickButtonKey(7);
+    gui->vantarGamepad->controlKeys.menuKey.joystickKey = padMenuKey;
+    ASSERT_NE(gui->gamepadCursor.Get(), nullptr);
+    for (KeyCode key : {KeyCode::Escape, padMenuKey}) {
+        LevelControl::allowPause = false;
+        gui->blackout = false;
+        Press(key);
+        EXPECT_FALSE(MenuOpen());
+        LevelControl::allowPause = true;
+        gui->blackout = true;
+        Press(key);
+        EXPECT_FALSE(MenuOpen());
+        EXPECT_FLOAT_EQ(Time::timeScale, 1);
+        // No pad cursor over play when the menu did not open.
+        EXPECT_FALSE(gui->gamepadCursor->activeSelf());
+    }
+    gui->blackout = false;
+    Press(padMenuKey);
+    EXPECT_TRUE(MenuOpen());
+    EXPECT_TRUE(gui->gamepadCursor->activeSelf());
 }
 
 TEST_F(FlowTest, MenuKeysDoNotResumePlayBehindAModalPanel) {

@@ -43,6 +43,8 @@ TEST_F(HudTest, DisplaysShowAmmoHealthPackHealthAndExperience) {
     EXPECT_FLOAT_EQ(ImageAt("/_global/GuiCanvas/OnScreen/Health")->fillAmount, 1.5f);
     gui->UpdateExpBar(30, 120);
     EXPECT_FLOAT_EQ(ImageAt("/_global/GuiCanvas/OnScreen/Exp")->fillAmount, 0.25f);
+    gui->UpdateExpBar(30, 0);
+    EXPECT_FLOAT_EQ(ImageAt("/_global/GuiCanvas/OnScreen/Exp")->fillAmount, 1.0f);
     gui->ShowCross();
     EXPECT_TRUE(ImageAt("/_global/GuiCanvas/OnScreen/Cross")->enabled());
     gui->HideCross();

@@ -138,6 +138,27 @@ TEST_F(LevelStartTest, ObjectiveModeNeedsACodeAndItsTemplate) {
     }
 }
 
+TEST_F(LevelStartTest, ASceneWithoutParametersIsReportedAndStillKnowsItsHub) {
+    expectErrors = true;
+    VantarsShelterMenu::currentShelterName = std::string("Bunker");
+    WriteResource("Scenes/Bare.yaml", R"(
+- name: _global
+  LevelControl: {}
+  InGameGUI: {}
+- name: Player
+)" + level_test::MemberYaml(true) + R"(
+- name: PlayerCamera
+  Camera: {}
+  ReflectionSwitch: {}
+)");
+    ASSERT_TRUE(world().LoadSceneNow("Bare"));
+    Frames(1);
+    auto* bare = FindObjectOfType<LevelControl>();
+    ASSERT_NE(bare, nullptr);
+    EXPECT_TRUE(ErrorMentions("_SceneParameters"));
+    EXPECT_EQ(bare->shelterToReturnName, "Bunker");
+}
+
 TEST_F(LevelStartTest, AnObjectiveAlreadyInTheSceneIsNotAddedAgain) {
     WriteResource("Prefabs/Objectives/Works/Gate.yaml", "name: Gate\nchildren: [{name: Goal}]\n");
     VantarsShelterMenu::currentObjectiveName = "Gate";

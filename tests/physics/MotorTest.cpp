@@ -11,10 +11,10 @@ namespace {
 
 class Motor : public PhysicsTest {
 protected:
-    CharacterMotor* Walker(Vec3 feet, const std::string& name = "Member") {
+    CharacterMotor* Walker(Vec3 feet, const std::string& name = "Member", int layer = Layers::kMember) {
         Object* o = world().CreateObject(name);
         o->SetPosition(feet);
-        o->layer = Layers::kMember;
+        o->layer = layer;
         o->AddComponent<CharacterController>();  // radius 0.4, height 1.8, feet at the origin
         return o->AddComponent<CharacterMotor>();
     }
@@ -199,17 +199,21 @@ TEST_F(Motor, WritingThePositionTeleportsWithoutVelocity) {
     EXPECT_GT(Controller(m)->velocity().y, -1);
 }
 
-TEST_F(Motor, RecoversFromStandingInTheGroundOrSharingASpot) {
+TEST_F(Motor, RecoversFromStandingInTheGroundOrSharingASpotUnlessBothAreMembers) {
     Floor();
     CharacterMotor* sunk = Walker({0, -0.25f, 0}, "Sunk");
-    CharacterMotor* a = Walker({5, 0, 0}, "A");
-    CharacterMotor* b = Walker({5, 0, 0}, "B");
+    // Enemy roots: team members pass through one another.
+    CharacterMotor* a = Walker({5, 0, 0}, "A", Layers::kEnemyRoot);
+    CharacterMotor* b = Walker({5, 0, 0}, "B", Layers::kEnemyRoot);
+    CharacterMotor* c = Walker({-5, 0, 0}, "C");
+    CharacterMotor* d = Walker({-5, 0, 0}, "D");
     Frames(20);
     EXPECT_NEAR(sunk->object().position().y, 0, 0.02f);
     EXPECT_TRUE(sunk->grounded);
     Vec3 gap = a->object().position() - b->object().position();
     EXPECT_GE(glm::length(Vec3(gap.x, 0, gap.z)), 0.79f);
     EXPECT_NEAR(a->object().position().y, 0, 0.02f);
+    EXPECT_LT(glm::distance(c->object().position(), d->object().position()), 0.01f);
 }
 
 TEST_F(Motor, NeitherTriggersNorWhatItCarriesBlockIt) {

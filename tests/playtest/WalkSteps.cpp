@@ -64,7 +64,11 @@ constexpr float kGoalSnapMetres = 2;
 constexpr float kLookFullDegrees = 20;
 constexpr float kLookDeadDegrees = 0.4f;
 constexpr float kLookLeast = 0.05f;
-/// Per-frame look at full deflection: mouse pixels, stick deflection, finger pixels.
+/// Per-frame look at full deflection: mouse pixels, stick deflection, finger
+/// pixels. The pixels are those of a frame at kLookTunedFps; at other rates a
+/// hand moves the mouse or finger as far in a second, so a slow frame gets a
+/// longer move (the stick is a rate the game applies per frame itself).
+constexpr float kLookTunedFps = 40;
 constexpr float kMouseLookPixels = 12;
 constexpr float kStickLook = 0.8f;
 constexpr float kStickLeast = 0.28f;
@@ -126,7 +130,7 @@ float LookAmount(float error) {
 /// look they give each frame.
 class Hands {
 public:
-    explicit Hands(RouteContext& context) : context_(context) {
+    explicit Hands(RouteContext& context) : context_(context), handPace_(context.driver.frameTime() * kLookTunedFps) {
         if (context.input == InputKind::Gamepad) EnsurePad(context);
     }
     ~Hands() { LetGo(); }
@@ -150,7 +154,7 @@ public:
         switch (context_.input) {
             case InputKind::Keyboard:
                 if (right != 0 || up != 0)
-                    Push(InputEvent::MouseMove(Vec2(640, 360), Vec2(right, up) * kMouseLookPixels));
+                    Push(InputEvent::MouseMove(Vec2(640, 360), Vec2(right, up) * kMouseLookPixels * handPace_));
                 break;
             case InputKind::Gamepad:
                 PadAxis(pad::kAxisRightX, Stick(right));
@@ -160,7 +164,7 @@ public:
                 if (right == 0 && up == 0) break;
                 // The look area follows one finger: the one on the aim button, while it is down.
                 if (aimFinger_) {
-                    aimAt_ += Vec2(right, up) * kFingerLookPixels;
+                    aimAt_ += Vec2(right, up) * kFingerLookPixels * handPace_;
                     Push(InputEvent::Touch(InputEventType::TouchMoved, aimFinger_, aimAt_));
                     break;
                 }
@@ -173,7 +177,7 @@ public:
                     Push(InputEvent::Touch(InputEventType::TouchBegan, lookFinger_, lookAt_));
                     break;
                 }
-                lookAt_ += Vec2(right, up) * kFingerLookPixels;
+                lookAt_ += Vec2(right, up) * kFingerLookPixels * handPace_;
                 Push(InputEvent::Touch(InputEventType::TouchMoved, lookFinger_, lookAt_));
                 // A long drag is lifted and laid down again, as a thumb would.
                 if (glm::length(lookAt_ - lookHome_) > kStickFingerPixels) LiftLook();
@@ -257,6 +261,8 @@ private:
     }
 
     RouteContext& context_;
+    /// How many frames at kLookTunedFps one frame of this run lasts.
+    float handPace_ = 1;
     bool forward_ = false, aim_ = false, fire_ = false;
     std::int64_t stickFinger_ = 0, lookFinger_ = 0, aimFinger_ = 0;
     Vec2 stickAt_{0}, lookAt_{0}, lookHome_{0}, aimAt_{0};

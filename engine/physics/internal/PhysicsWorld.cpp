@@ -162,6 +162,9 @@ void PhysicsWorld::ResetAll() {
     CreateBulletWorld();
     collides_.fill(0xffffffffu);
     SetLayersCollide(Layers::kGrenade, Layers::kMember, false);
+    // Team members pass through one another: a teammate standing on narrow
+    // stairs or in a doorway never walls off the member the player drives.
+    SetLayersCollide(Layers::kMember, Layers::kMember, false);
     for (int layer = 0; layer < 32; ++layer) {
         SetLayersCollide(Layers::kMemberVolume, layer, layer == Layers::kMember);
         SetLayersCollide(Layers::kEnemyVolume, layer, layer == Layers::kEnemyRoot);
