@@ -1,9 +1,9 @@
 // Ogg Vorbis through stb_vorbis (a prebuilt library here: header only).
 #include "engine/audio/PcmDecoding.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cstdlib>
-#include <fmt/format.h>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>

@@ -1,10 +1,10 @@
 // A small RIFF WAVE reader: the "fmt " and "data" chunks, anything else skipped.
 #include "engine/audio/PcmDecoding.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fmt/format.h>
 
 namespace eng::pcm {
 namespace {
