@@ -1,6 +1,7 @@
 // Ogg Vorbis through stb_vorbis (a prebuilt library here: header only).
 #include "engine/audio/PcmDecoding.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cstdlib>
 

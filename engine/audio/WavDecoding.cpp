@@ -1,6 +1,7 @@
 // A small RIFF WAVE reader: the "fmt " and "data" chunks, anything else skipped.
 #include "engine/audio/PcmDecoding.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -41,6 +41,9 @@ public:
     /// the level's static colliders.
     using TriangleSource = std::function<std::vector<Vec3>()>;
     static void SetLevelTriangleSource(TriangleSource source);
+    /// The default source: the static colliders of layer Level, without what
+    /// stands under a carving obstacle.
+    static std::vector<Vec3> GatherLevelTriangles();
 };
 
 }  // namespace eng

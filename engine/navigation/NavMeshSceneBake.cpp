@@ -25,17 +25,8 @@ std::vector<Collider*> MovingLevelParts() {
     return parts;
 }
 
-/// The level's static colliders, as triangles, without its moving parts.
-std::vector<Vec3> GatherLevelTriangles() {
-    const std::vector<Collider*> moving = MovingLevelParts();
-    for (Collider* collider : moving) collider->SetEnabled(false);
-    std::vector<Vec3> triangles = Physics::GatherStaticTriangles(Layers::Mask(Layers::kLevel));
-    for (Collider* collider : moving) collider->SetEnabled(true);
-    return triangles;
-}
-
 NavMesh::TriangleSource& LevelTriangleSource() {
-    static NavMesh::TriangleSource source = GatherLevelTriangles;
+    static NavMesh::TriangleSource source = NavMesh::GatherLevelTriangles;
     return source;
 }
 
@@ -50,6 +41,14 @@ const bool kInstalled = [] {
 }();
 
 }  // namespace
+
+std::vector<Vec3> NavMesh::GatherLevelTriangles() {
+    const std::vector<Collider*> moving = MovingLevelParts();
+    for (Collider* collider : moving) collider->SetEnabled(false);
+    std::vector<Vec3> triangles = Physics::GatherStaticTriangles(Layers::Mask(Layers::kLevel));
+    for (Collider* collider : moving) collider->SetEnabled(true);
+    return triangles;
+}
 
 void NavMesh::SetLevelTriangleSource(TriangleSource source) {
     LevelTriangleSource() = source ? std::move(source) : TriangleSource(GatherLevelTriangles);

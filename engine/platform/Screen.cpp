@@ -2,6 +2,8 @@
 
 #include "engine/platform/Platform.h"
 
+#include <glm/common.hpp>
+
 namespace eng::Screen {
 namespace {
 

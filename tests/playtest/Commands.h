@@ -57,5 +57,11 @@ struct WindowOptions {
     double watchdogSeconds = 120;  // real seconds a frame may take
 };
 int RunWindowChecks(const WindowOptions& options);
+struct DoorsOptions {
+    std::vector<std::string> scenes;  // empty: the levels a player walks through
+    DriverOptions driver;
+};
+/// A way over the walkable mesh through every door of each scene.
+int CheckDoors(const DoorsOptions& options);
 
 }  // namespace playtest

@@ -72,6 +72,11 @@ int main(int argc, char** argv) {
     kills->add_option("--seed", killsOptions.seed, "seed of the kill schedule and of the route");
     kills->add_option("--route", killsOptions.route, "the route to play and kill");
 
+    auto* doors = app.add_subcommand("doors", "a way over the walkable mesh through every door of each level");
+    playtest::DoorsOptions doorsOptions;
+    doors->add_option("scenes", doorsOptions.scenes, "the scenes to check (default: the levels)");
+    doors->add_option("--resources", doorsOptions.driver.resources, "resource folder")->check(CLI::ExistingDirectory);
+
     CLI11_PARSE(app, argc, argv);
 
     if (components->parsed()) return listOnly ? playtest::ListComponents() : playtest::SweepComponents();
@@ -80,6 +85,7 @@ int main(int argc, char** argv) {
     if (bench->parsed()) return playtest::RunBench(benchOptions);
     if (window->parsed()) return playtest::RunWindowChecks(windowOptions);
     if (kills->parsed()) return playtest::RunKills(killsOptions);
+    if (doors->parsed()) return playtest::CheckDoors(doorsOptions);
     if (route->parsed()) {
         routeOptions.input = input == "gamepad" ? playtest::InputKind::Gamepad
                              : input == "touch" ? playtest::InputKind::Touch
