@@ -115,12 +115,9 @@ bool FacePoint(eng::Vec3 point, const RouteLine& line, RouteContext& context, bo
                    game::MotorMotionInput::kMinPitch + kPitchMargin, game::MotorMotionInput::kMaxPitch - kPitchMargin);
     // The orbit may stop short of the pitch (the wall check pulls it in): the
     // capsule sweep of the aim forgives that, so a short pitch is no failure.
-    // The turn verb's "up" raises the pitch (looks down) with the mouse, and
-    // lowers it with the stick and the finger, as those devices look up.
-    const bool upRaisesPitch = context.input == InputKind::Keyboard;
+    // A higher pitch looks further down.
     const size_t failures = context.failures.size();
-    TurnBy(upRaisesPitch ? "up" : "down", upRaisesPitch ? "down" : "up", Wrapped(pitch - motion->cameraVector.y), line,
-           context);
+    TurnBy("down", "up", Wrapped(pitch - motion->cameraVector.y), line, context);
     context.failures.resize(failures);
     return true;
 }

@@ -153,7 +153,8 @@ void Turn(const RouteLine& line, RouteContext& context) {
     const std::string& way = line.words[1];
     bool yaw = way == "right" || way == "left";
     if (!yaw && way != "up" && way != "down") return context.Fail(line, "'" + way + "' is not right, left, up or down");
-    // Screen directions: right and up are positive, as the devices report them.
+    // Right and up are positive, as every device reports them (the mouse's
+    // motion too: the platform turns its y upwards).
     float sign = way == "right" || way == "up" ? 1.0f : -1.0f;
     game::MotorMotionInput* motion = Motion();
     if (!motion) return context.Fail(line, "no motion input to turn");
@@ -177,7 +178,7 @@ void Turn(const RouteLine& line, RouteContext& context) {
     for (int frame = 0; frame < kMaxTurnFrames && !reached; ++frame) {
         switch (context.input) {
             case InputKind::Keyboard: {
-                eng::Vec2 delta = yaw ? eng::Vec2(sign * kMouseTurnPixels, 0) : eng::Vec2(0, -sign * kMouseTurnPixels);
+                eng::Vec2 delta = yaw ? eng::Vec2(sign * kMouseTurnPixels, 0) : eng::Vec2(0, sign * kMouseTurnPixels);
                 Push(InputEvent::MouseMove(eng::Vec2(640, 360), delta));
                 break;
             }
