@@ -8,6 +8,8 @@
 //                                 # ...through the lulls, until the check holds
 //     use                         # the action button
 //     restart                     # quit the game and start it again on the same save
+#include "characters/member/MotorMotionInput.h"
+#include "characters/member/TeamMember.h"
 #include "characters/weapons/ProtoWeapon.h"
 #include "characters/weapons/WeaponController.h"
 #include "enemies/base/ProtoEnemy.h"
@@ -82,6 +84,8 @@ constexpr float kFireYawDegrees = 1.2f;
 constexpr float kFirePitchDegrees = 2;
 /// The fight is over when no living enemy has been in sight for this long.
 constexpr float kQuietSeconds = 2.5f;
+/// An enemy this near, along the ground, is in the knife's reach (the game's is 1.5 m).
+constexpr float kKnifeMetres = 1.3f;
 constexpr int kMouseFire = 0;
 constexpr int kMouseAim = 1;
 
@@ -206,6 +210,15 @@ public:
                 }
                 break;
         }
+    }
+
+    /// The gun raised, and fired while `fire`. On touch one finger on the aim
+    /// button does both, so it comes down only to fire; each time it does, an
+    /// enemy in the knife's reach is stabbed instead.
+    void AimAndFire(bool fire) {
+        if (context_.input == InputKind::Touch) return Aim(fire);
+        Aim(true);
+        Fire(fire);
     }
 
     void Fire(bool on) {
@@ -371,6 +384,31 @@ game::ProtoWeapon* HeldGun() {
     return weapons ? weapons->currentWeaponScript.Get() : nullptr;
 }
 
+/// Whether the held gun's shot, along the view without its spread, would
+/// meet this enemy first: the cross is on it. Near at hand the enemy fills far
+/// more of the view than the aim's few degrees.
+bool CrossOn(const eng::Object& enemy, const game::ProtoWeapon& gun) {
+    eng::Object* holder = game::MotorMotionInput::cameraHolder.get().Get();
+    if (!holder) return false;
+    std::vector<eng::RaycastHit> hits = eng::Physics::RaycastAll(holder->position(), holder->forward(), gun.maxDistance,
+                                                                 static_cast<uint32_t>(gun.shootLayerMask));
+    std::erase_if(hits, [](const eng::RaycastHit& h) { return game::TeamMember::Owns(*h.collider); });
+    auto nearest = std::min_element(hits.begin(), hits.end(), [](const eng::RaycastHit& a, const eng::RaycastHit& b) {
+        return a.distance < b.distance;
+    });
+    const eng::Object* struck = nearest == hits.end() ? nullptr : nearest->object();
+    return struck && (struck == &enemy || struck->IsChildOf(&enemy));
+}
+
+/// Another route verb, played as part of this line.
+void RunStep(std::vector<std::string> words, const RouteLine& line, RouteContext& context) {
+    const StepHandler* handler = RouteSteps::Find(words[0]);
+    if (!handler) return context.Fail(line, "no route verb '" + words[0] + "'");
+    RouteLine step = line;
+    step.words = std::move(words);
+    (*handler)(step, context);
+}
+
 /// The check of "fight until PATH OP VALUE": whether it holds, failing the
 /// line when it can't be read.
 bool FightIsOver(const std::vector<std::string>& check, const RouteLine& line, RouteContext& context) {
@@ -410,19 +448,20 @@ void Fight(const RouteLine& line, RouteContext& context) {
             if (gun->GetAmmoCount() > 0) {
                 // A tap on the weapon button reloads.
                 PressWithInput(eng::KeyCode::R, pad::kButtonX, controls::kWeaponButton, line, context);
-            } else if (const StepHandler* next = RouteSteps::Find("next")) {
+            } else if (Ground(member->position(), enemy->position()) < kKnifeMetres) {
+                // Nothing left to load and the enemy at arm's length: the knife.
+                RunStep({"stab"}, line, context);
+            } else {
                 // Nothing left to load: the next weapon.
-                RouteLine step = line;
-                step.words = {"next", "weapon"};
-                (*next)(step, context);
+                RunStep({"next", "weapon"}, line, context);
             }
             continue;
         }
         const Vec3 to = enemy->position() + Vec3(0, kChestHeight, 0) - camera->position();
         const float yaw = Wrap(Yaw(to) - Yaw(camera->forward()));
         const float pitch = Pitch(to) - Pitch(camera->forward());
-        hands.Aim(true);
-        hands.Fire(std::abs(yaw) < kFireYawDegrees && std::abs(pitch) < kFirePitchDegrees);
+        hands.AimAndFire((std::abs(yaw) < kFireYawDegrees && std::abs(pitch) < kFirePitchDegrees) ||
+                         (gun && CrossOn(*enemy, *gun)));
         hands.Look(LookAmount(yaw), LookAmount(pitch));
         context.driver.Frames(1);
     }
