@@ -10,6 +10,7 @@
 //                             # (or whatever) is in reach; a tap on the aim button
 //     reload
 //     next weapon
+//     next weapon to 1        # ...pressed until that slot is in hand
 //     pause                   # the menu control: opens the pause menu, or closes it
 //     player clip < 12        # the controlled member's state: health, dead, aimed,
 //                             # weapon (slot), clip (rounds in the magazine), reloading, paused,
@@ -33,6 +34,8 @@
 #include "tests/playtest/Controls.h"
 #include "tests/playtest/Inspect.h"
 #include "tests/playtest/Route.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <optional>
@@ -59,6 +62,8 @@ constexpr int kMaxTurnFrames = 800;
 /// A horizontal swipe on the weapon button changes weapons; this is well past its threshold.
 constexpr float kSwipePixels = 90;
 constexpr int kSwipeSteps = 3;
+/// A weapon change shows in the held slot within this long.
+constexpr float kWeaponSwitchSeconds = 1;
 
 const char* const kMotionInput = "/_global";
 
@@ -273,8 +278,8 @@ void Reload(const RouteLine& line, RouteContext& context) {
     if (auto button = ControlRect(kWeaponButton, line, context)) Touch(Point(*button, 0.5f, 0.5f), 0.1f, context);
 }
 
-void NextWeapon(const RouteLine& line, RouteContext& context) {
-    if (line.words.size() < 2 || line.words[1] != "weapon") return context.Fail(line, "next weapon");
+/// One press of the next-weapon control.
+void PressNextWeapon(const RouteLine& line, RouteContext& context) {
     switch (context.input) {
         case InputKind::Keyboard: return PressControl(eng::KeyCode::Q, 0, context);
         case InputKind::Gamepad:
@@ -302,6 +307,36 @@ void NextWeapon(const RouteLine& line, RouteContext& context) {
             return;
         }
     }
+}
+
+game::WeaponController* HeldWeapons() {
+    eng::Object* member = ControlledMember();
+    return member ? member->GetComponent<game::WeaponController>() : nullptr;
+}
+
+/// "next weapon to SLOT": pressed until that slot is in hand, as a player
+/// would whose last fight may have left another gun there.
+void NextWeaponTo(const RouteLine& line, RouteContext& context) {
+    float slot = 0;
+    if (!Number(line, 3, slot, context)) return;
+    game::WeaponController* weapons = HeldWeapons();
+    if (!weapons) return context.Fail(line, "no controlled member");
+    const int wanted = static_cast<int>(slot);
+    const int switchFrames = static_cast<int>(kWeaponSwitchSeconds / context.driver.frameTime());
+    for (size_t press = 0; press < weapons->weapons.size() && weapons->currentWeapon != wanted; ++press) {
+        const int before = weapons->currentWeapon;
+        PressNextWeapon(line, context);
+        for (int frame = 0; frame < switchFrames && weapons->currentWeapon == before; ++frame) context.driver.Frames(1);
+    }
+    if (weapons->currentWeapon != wanted)
+        context.Fail(line, fmt::format("slot {} never came to hand; slot {} is held", wanted, weapons->currentWeapon));
+}
+
+void NextWeapon(const RouteLine& line, RouteContext& context) {
+    const auto& w = line.words;
+    if (w.size() == 4 && w[1] == "weapon" && w[2] == "to") return NextWeaponTo(line, context);
+    if (w.size() != 2 || w[1] != "weapon") return context.Fail(line, "next weapon [to SLOT]");
+    PressNextWeapon(line, context);
 }
 
 void Pause(const RouteLine& line, RouteContext& context) {

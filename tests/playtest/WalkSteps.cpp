@@ -231,6 +231,14 @@ public:
         }
     }
 
+    /// A scripted camera move lets go of the on-screen stick while the finger
+    /// stays down: a held-up walk lays the finger down again.
+    void Regrip() {
+        if (context_.input != InputKind::Touch || !forward_) return;
+        Forward(false);
+        Forward(true);
+    }
+
     void LetGo() {
         Forward(false);
         Fire(false);
@@ -342,8 +350,10 @@ void Walk(const RouteLine& line, RouteContext& context) {
         context.driver.Frames(1);
         if (frame % progressFrames == progressFrames - 1) {
             // Held up (by a crate corner, a member of the team): ask the way anew from here.
-            if (Ground(member->position(), lastCheck) < kStuckMetres && PlanPath(member->position(), *goal, path))
-                corner = 1;
+            if (Ground(member->position(), lastCheck) < kStuckMetres) {
+                if (PlanPath(member->position(), *goal, path)) corner = 1;
+                hands.Regrip();
+            }
             lastCheck = member->position();
         }
     }
