@@ -9,6 +9,7 @@
 //     use                         # the action button
 //     restart                     # quit the game and start it again on the same save
 #include "characters/member/MotorMotionInput.h"
+#include "characters/member/PlayerDamageReciever.h"
 #include "characters/member/TeamMember.h"
 #include "characters/weapons/ProtoWeapon.h"
 #include "characters/weapons/WeaponController.h"
@@ -84,6 +85,9 @@ constexpr float kFireYawDegrees = 1.2f;
 constexpr float kFirePitchDegrees = 2;
 /// The fight is over when no living enemy has been in sight for this long.
 constexpr float kQuietSeconds = 2.5f;
+/// Control passes from a fallen member to the next living one 2 s after its
+/// death; a fight whose member stays fallen longer than this is lost.
+constexpr float kHandOverSeconds = 3;
 /// An enemy this near, along the ground, is in the knife's reach (the game's is 1.5 m).
 constexpr float kKnifeMetres = 1.3f;
 constexpr int kMouseFire = 0;
@@ -371,6 +375,11 @@ bool Alive(const eng::Object& enemy) {
     return enemy.layer == eng::Layers::kEnemyRoot && health && !health->dead;
 }
 
+bool Fallen(const eng::Object& member) {
+    auto* health = member.GetComponent<game::PlayerDamageReciever>();
+    return health && health->dead;
+}
+
 /// The nearest living enemy whose chest the camera sees.
 eng::Object* NearestInSight(Vec3 eye, Vec3 from) {
     eng::Object* best = nullptr;
@@ -435,13 +444,18 @@ void Fight(const RouteLine& line, RouteContext& context) {
     const float seconds = DurationOr(line, kDefaultFightSeconds, context);
     const int frames = static_cast<int>(seconds / context.driver.frameTime());
     const int quietFrames = static_cast<int>(kQuietSeconds / context.driver.frameTime());
+    const int handOverFrames = static_cast<int>(kHandOverSeconds / context.driver.frameTime());
     Hands hands(context);
-    int quiet = 0;
+    int quiet = 0, fallen = 0;
     for (int frame = 0; frame < frames; ++frame) {
         if (!check.empty() && FightIsOver(check, line, context)) return;
         eng::Object* member = ControlledMember();
         eng::Object* camera = CameraObject();
         if (!member || !camera) return context.Fail(line, "no controlled member and camera to fight with");
+        fallen = Fallen(*member) ? fallen + 1 : 0;
+        if (fallen > handOverFrames)
+            return context.Fail(line, fmt::format("the member fell at {} after {:.0f} s and no one took over",
+                                                  Where(member->position()), frame * context.driver.frameTime()));
         eng::Object* enemy = NearestInSight(camera->position(), member->position());
         if (!enemy) {
             hands.Fire(false);
