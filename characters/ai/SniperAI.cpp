@@ -37,7 +37,7 @@ constexpr float kSearchAngle = 180;  // degrees either side of forward
 // of the shots, and a shot without any spread missed him outright; at the
 // chest he takes 30 to 43 %.
 constexpr float kAimHeight = 1.2f;
-constexpr float kShotReach = 300;            // metres
+constexpr float kShotReach = 300;  // metres
 constexpr uint32_t kShotMask = ~Layers::Mask(Layers::kItems);
 constexpr float kEffectSeconds = 2;
 constexpr float kFigureTurnRate = 2;  // share of the way per second
