@@ -15,6 +15,7 @@
 #include "characters/weapons/WeaponController.h"
 #include "enemies/base/ProtoEnemy.h"
 #include "enemies/damage/MainDamageReciever.h"
+#include "enemies/gunmen/Shield.h"
 #include "engine/core/Text.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/ControllerLayout.h"
@@ -80,13 +81,15 @@ constexpr float kStickFingerPixels = 160;
 /// An enemy is fought within this range when nothing of the level hides its chest.
 constexpr float kSightMetres = 30;
 constexpr float kChestHeight = 1.3f;
+/// ...and its shins, under a shield's plate.
+constexpr float kUnderShieldHeight = 0.35f;
 /// The fire is held while the view is this near the chest, degrees.
 constexpr float kFireYawDegrees = 1.2f;
 constexpr float kFirePitchDegrees = 2;
 /// The fight is over when no living enemy has been in sight for this long.
 constexpr float kQuietSeconds = 2.5f;
 /// Control passes from a fallen member to the next living one 2 s after its
-/// death; a fight whose member stays fallen longer than this is lost.
+/// death; a fight whose whole team stays fallen longer than this is lost.
 constexpr float kHandOverSeconds = 3;
 /// An enemy this near, along the ground, is in the knife's reach (the game's is 1.5 m).
 constexpr float kKnifeMetres = 1.3f;
@@ -380,6 +383,15 @@ bool Fallen(const eng::Object& member) {
     return health && health->dead;
 }
 
+/// Every member of the team has fallen: none is left to take over or to
+/// revive the others.
+bool TeamFallen(const eng::Object& controlled) {
+    auto* level = eng::World::Get().FindObjectOfType<game::LevelControl>();
+    if (!level || level->characterTeam.empty()) return Fallen(controlled);
+    return std::all_of(level->characterTeam.begin(), level->characterTeam.end(),
+                       [](const eng::Ref<eng::Object>& member) { return !member || Fallen(*member); });
+}
+
 /// The nearest living enemy whose chest the camera sees.
 eng::Object* NearestInSight(Vec3 eye, Vec3 from) {
     eng::Object* best = nullptr;
@@ -403,20 +415,44 @@ game::ProtoWeapon* HeldGun() {
     return weapons ? weapons->currentWeaponScript.Get() : nullptr;
 }
 
-/// Whether the held gun's shot, along the view without its spread, would
-/// meet this enemy first: the cross is on it. Near at hand the enemy fills far
-/// more of the view than the aim's few degrees.
-bool CrossOn(const eng::Object& enemy, const game::ProtoWeapon& gun) {
+/// What the held gun's shot from the camera holder along this direction,
+/// without its spread, meets first.
+const eng::Object* FirstStruck(Vec3 direction, const game::ProtoWeapon& gun) {
     eng::Object* holder = game::MotorMotionInput::cameraHolder.get().Get();
-    if (!holder) return false;
-    std::vector<eng::RaycastHit> hits = eng::Physics::RaycastAll(holder->position(), holder->forward(), gun.maxDistance,
+    if (!holder) return nullptr;
+    std::vector<eng::RaycastHit> hits = eng::Physics::RaycastAll(holder->position(), direction, gun.maxDistance,
                                                                  static_cast<uint32_t>(gun.shootLayerMask));
     std::erase_if(hits, [](const eng::RaycastHit& h) { return game::TeamMember::Owns(*h.collider); });
     auto nearest = std::min_element(hits.begin(), hits.end(), [](const eng::RaycastHit& a, const eng::RaycastHit& b) {
         return a.distance < b.distance;
     });
-    const eng::Object* struck = nearest == hits.end() ? nullptr : nearest->object();
-    return struck && (struck == &enemy || struck->IsChildOf(&enemy));
+    return nearest == hits.end() ? nullptr : nearest->object();
+}
+
+/// A part of this enemy's shield: its guard stops the round.
+bool OnShield(const eng::Object& struck, const eng::Object& enemy) {
+    for (const eng::Object* part = &struck; part && part != &enemy; part = part->parent())
+        if (part->GetComponent<game::Shield>()) return true;
+    return false;
+}
+
+/// Whether the shot along the view would meet this enemy's body first: the
+/// cross is on it. Near at hand the enemy fills far more of the view than the
+/// aim's few degrees.
+bool CrossOn(const eng::Object& enemy, const game::ProtoWeapon& gun) {
+    eng::Object* holder = game::MotorMotionInput::cameraHolder.get().Get();
+    const eng::Object* struck = holder ? FirstStruck(holder->forward(), gun) : nullptr;
+    return struck && (struck == &enemy || struck->IsChildOf(&enemy)) && !OnShield(*struck, enemy);
+}
+
+/// Where on the enemy to aim, metres above its root: the chest, or under the
+/// plate when a shield covers the chest, as a player would.
+float AimHeight(const eng::Object& enemy, const game::ProtoWeapon* gun) {
+    eng::Object* holder = game::MotorMotionInput::cameraHolder.get().Get();
+    if (!gun || !holder) return kChestHeight;
+    const Vec3 chest = enemy.position() + Vec3(0, kChestHeight, 0);
+    const eng::Object* struck = FirstStruck(chest - holder->position(), *gun);
+    return struck && OnShield(*struck, enemy) ? kUnderShieldHeight : kChestHeight;
 }
 
 /// Another route verb, played as part of this line.
@@ -452,9 +488,9 @@ void Fight(const RouteLine& line, RouteContext& context) {
         eng::Object* member = ControlledMember();
         eng::Object* camera = CameraObject();
         if (!member || !camera) return context.Fail(line, "no controlled member and camera to fight with");
-        fallen = Fallen(*member) ? fallen + 1 : 0;
+        fallen = TeamFallen(*member) ? fallen + 1 : 0;
         if (fallen > handOverFrames)
-            return context.Fail(line, fmt::format("the member fell at {} after {:.0f} s and no one took over",
+            return context.Fail(line, fmt::format("the team fell, the member under control at {}, after {:.0f} s",
                                                   Where(member->position()), frame * context.driver.frameTime()));
         eng::Object* enemy = NearestInSight(camera->position(), member->position());
         if (!enemy) {
@@ -481,7 +517,7 @@ void Fight(const RouteLine& line, RouteContext& context) {
             }
             continue;
         }
-        const Vec3 to = enemy->position() + Vec3(0, kChestHeight, 0) - camera->position();
+        const Vec3 to = enemy->position() + Vec3(0, AimHeight(*enemy, gun), 0) - camera->position();
         const float yaw = Wrap(Yaw(to) - Yaw(camera->forward()));
         const float pitch = Pitch(to) - Pitch(camera->forward());
         hands.AimAndFire((std::abs(yaw) < kFireYawDegrees && std::abs(pitch) < kFirePitchDegrees) ||
