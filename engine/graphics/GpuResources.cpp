@@ -5,6 +5,7 @@
 #include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
+#include "engine/platform/Platform.h"
 
 #include <GLES3/gl3.h>
 // After the ES 3 header: the extension names it leaves out.
@@ -19,6 +20,7 @@ namespace {
 
 unsigned gContext = 0;
 unsigned gWindowFramebuffer = 0;
+bool gWindowEncodes = false;
 
 struct GlFormat {
     GLenum internal, format, type;
@@ -84,11 +86,15 @@ void Upload(Texture& texture) {
 
 }  // namespace
 
-unsigned Context() { return gContext; }
+unsigned Context() {
+    // A frame being shown on the presenting thread has the context.
+    if (gContext) Platform::HoldContext();
+    return gContext;
+}
 void SetContext(unsigned id) { gContext = id; }
 
 bool HasExtension(std::string_view name) {
-    if (!gContext) return false;
+    if (!Context()) return false;
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -101,7 +107,7 @@ bool HasExtension(std::string_view name) {
 // ---------------------------------------------------------------- textures
 
 unsigned TextureName(Texture& texture) {
-    if (!gContext) return 0;
+    if (!Context()) return 0;
     if (texture.glContext != gContext) {
         texture.SetGlName(0);
         texture.dirty = true;
@@ -148,7 +154,7 @@ bool SampleStoredBytes(Texture& texture, bool stored) {
 }
 
 void DeleteTexture(Texture& texture) {
-    if (texture.glName() && texture.glContext == gContext && gContext) {
+    if (texture.glName() && texture.glContext == gContext && Context()) {
         GLuint name = texture.glName();
         glDeleteTextures(1, &name);
     }
@@ -224,7 +230,7 @@ void UploadMesh(const Mesh& mesh) {
 }  // namespace
 
 bool BindMesh(const Mesh& mesh) {
-    if (!gContext || mesh.vertices.empty() || mesh.indices.empty()) return false;
+    if (!Context() || mesh.vertices.empty() || mesh.indices.empty()) return false;
     auto& g = mesh.gpu;
     if (g.context != gContext) g = {.context = gContext};
     if (!g.vao || g.version != mesh.version()) {
@@ -250,7 +256,7 @@ void DrawIndices(uint32_t firstIndex, uint32_t indexCount) {
 
 void DeleteMesh(const Mesh& mesh) {
     auto& g = mesh.gpu;
-    if (g.vao && g.context == gContext && gContext) {
+    if (g.vao && g.context == gContext && Context()) {
         glDeleteVertexArrays(1, &g.vao);
         glDeleteBuffers(1, &g.vertexBuffer);
         glDeleteBuffers(1, &g.indexBuffer);
@@ -261,7 +267,7 @@ void DeleteMesh(const Mesh& mesh) {
 // ------------------------------------------------------------ render targets
 
 bool EnsureFramebuffer(RenderTexture& target) {
-    if (!gContext) return false;
+    if (!Context()) return false;
     if (target.glContext != gContext) target.glFramebuffer = 0;
     if (target.glFramebuffer && !target.dirty) return true;
     if (!RenderTexture::SupportsFormat(target.format())) return false;
@@ -283,19 +289,36 @@ bool EnsureFramebuffer(RenderTexture& target) {
 }
 
 void BindTarget(RenderTexture* target) {
+    if (!Context()) return;
     if (target && EnsureFramebuffer(*target)) {
         glBindFramebuffer(GL_FRAMEBUFFER, target->glFramebuffer);
+        SetSrgbWrites(true);
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, gWindowFramebuffer);
+    SetSrgbWrites(gWindowEncodes);
 }
 
 void DeleteFramebuffer(RenderTexture& target) {
-    if (target.glFramebuffer && target.glContext == gContext && gContext)
+    if (target.glFramebuffer && target.glContext == gContext && Context())
         glDeleteFramebuffers(1, &target.glFramebuffer);
     target.glFramebuffer = 0;
 }
 
 void SetWindowFramebuffer(unsigned framebuffer) { gWindowFramebuffer = framebuffer; }
+
+bool WindowEncodingSwitchable() {
+    static unsigned checkedIn = 0;
+    static bool switchable = false;
+    if (checkedIn != gContext) {
+        checkedIn = gContext;
+        switchable = Platform::FramebufferIsSrgb() && HasExtension("GL_EXT_sRGB_write_control");
+    }
+    return switchable;
+}
+
+void SetWindowEncodes(bool encode) { gWindowEncodes = encode; }
+
+bool WindowEncodes() { return Platform::FramebufferIsSrgb() && (!WindowEncodingSwitchable() || gWindowEncodes); }
 
 }  // namespace eng::gpu

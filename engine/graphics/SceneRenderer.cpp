@@ -30,6 +30,9 @@ namespace eng::render {
 
 namespace {
 
+/// Draws sent between flushes: a few portions of a typical frame.
+constexpr int kDrawsPerFlush = 24;
+
 View gView;
 uint64_t gStamp = 0;
 RenderTexture* gTarget = nullptr;
@@ -217,7 +220,7 @@ void Clear(const Camera& camera) {
         if (auto sky = SkyFor(camera)) DrawSky(*sky);
 }
 
-View ViewOf(const Camera& camera, const RenderTexture& target) {
+View ViewOf(const Camera& camera, glm::ivec2 targetSize) {
     View v;
     v.view = camera.worldToCameraMatrix();
     v.projection = camera.projectionMatrix();
@@ -225,7 +228,7 @@ View ViewOf(const Camera& camera, const RenderTexture& target) {
     v.position = camera.object().position();
     v.nearPlane = camera.nearClipPlane;
     v.farPlane = camera.farClipPlane;
-    v.targetSize = {target.width(), target.height()};
+    v.targetSize = targetSize;
     FindSun(v, camera.cullingMask);
     SetFog(v);
     return v;
@@ -275,12 +278,20 @@ void DrawScene(Camera& camera) {
     });
     GpuProgram* current = nullptr;
     bool opaqueMarked = false;
+    int sinceFlush = 0;
     for (const Item& item : items) {
         if (!opaqueMarked && item.queue >= RenderQueue::kFirstTransparent) {
             MarkPart(Graphics::FramePart::Opaque);
             opaqueMarked = true;
         }
         DrawItem(item, lightSets[size_t(item.lights)], current);
+        // A software rasteriser fills what a flush sends while this thread
+        // goes on preparing the next draws; without one it starts at the
+        // frame's end and the two take turns.
+        if (++sinceFlush == kDrawsPerFlush) {
+            glFlush();
+            sinceFlush = 0;
+        }
     }
     MarkPart(opaqueMarked ? Graphics::FramePart::Transparent : Graphics::FramePart::Opaque);
 }
@@ -392,19 +403,28 @@ void ReleaseTemporaries() {
     if (!gpu::Context()) gPool.clear();
 }
 
-void RenderCamera(Camera& camera, RenderTexture& target) {
+bool UsesItsPicture(const Camera& camera) {
+    if (camera.depthTextureMode & DepthTextureMode::kDepth) return true;
+    for (auto event : {CameraEvent::BeforeImageEffects, CameraEvent::AfterImageEffects, CameraEvent::AfterEverything})
+        if (!camera.GetCommandLists(event).empty()) return true;
+    for (auto& c : camera.object().components())
+        if (!c->lifecycle().destroyed && HasRenderImage(*c)) return true;
+    return false;
+}
+
+bool RenderCamera(Camera& camera, RenderTexture* target, glm::ivec2 size) {
     RunPreRender(camera);
-    if (!camera.IsActiveAndEnabled()) return;  // a pre-render step may switch it off
-    SetView(ViewOf(camera, target));
-    SetCurrentTarget(&target);
-    gpu::BindTarget(&target);
+    if (!camera.IsActiveAndEnabled()) return false;  // a pre-render step may switch it off
+    SetView(ViewOf(camera, size));
+    SetCurrentTarget(target);
+    gpu::BindTarget(target);
     Rect r = camera.rect;
-    int x0 = int(std::lround(math::Clamp01(r.x) * target.width()));
-    int y0 = int(std::lround(math::Clamp01(r.y) * target.height()));
-    int x1 = int(std::lround(math::Clamp01(r.x + r.width) * target.width()));
-    int y1 = int(std::lround(math::Clamp01(r.y + r.height) * target.height()));
-    if (x1 <= x0 || y1 <= y0) return;
-    bool partial = x0 > 0 || y0 > 0 || x1 < target.width() || y1 < target.height();
+    int x0 = int(std::lround(math::Clamp01(r.x) * size.x));
+    int y0 = int(std::lround(math::Clamp01(r.y) * size.y));
+    int x1 = int(std::lround(math::Clamp01(r.x + r.width) * size.x));
+    int y1 = int(std::lround(math::Clamp01(r.y + r.height) * size.y));
+    if (x1 <= x0 || y1 <= y0) return false;
+    bool partial = x0 > 0 || y0 > 0 || x1 < size.x || y1 < size.y;
     gpu::Viewport(x0, y0, x1 - x0, y1 - y0);
     // The clear obeys the scissor, so a camera that covers part of the
     // target clears only its part.
@@ -416,16 +436,22 @@ void RenderCamera(Camera& camera, RenderTexture& target) {
     MarkPart(Graphics::FramePart::Clear);
     DrawScene(camera);
     if (partial) glDisable(GL_SCISSOR_TEST);
-    if (camera.depthTextureMode & DepthTextureMode::kDepth) {
-        camera.SetLastDepth(target.depthTexture());
-        Shader::SetGlobalTexture("_CameraDepthTexture", target.depthTexture());
+    // Drawn straight into the window only while nothing reads the picture; a
+    // pre-render step that adds such a reader is served from the next frame,
+    // which goes through the picture again.
+    if (target) {
+        if (camera.depthTextureMode & DepthTextureMode::kDepth) {
+            camera.SetLastDepth(target->depthTexture());
+            Shader::SetGlobalTexture("_CameraDepthTexture", target->depthTexture());
+        }
+        RunCommandLists(camera, CameraEvent::BeforeImageEffects, *target);
+        RunImageEffects(camera, *target);
+        RunCommandLists(camera, CameraEvent::AfterImageEffects, *target);
+        RunCommandLists(camera, CameraEvent::AfterEverything, *target);
     }
-    RunCommandLists(camera, CameraEvent::BeforeImageEffects, target);
-    RunImageEffects(camera, target);
-    RunCommandLists(camera, CameraEvent::AfterImageEffects, target);
-    RunCommandLists(camera, CameraEvent::AfterEverything, target);
     MarkPart(Graphics::FramePart::Effects);
     SetCurrentTarget(nullptr);
+    return true;
 }
 
 namespace {
