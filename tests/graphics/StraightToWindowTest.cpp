@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "tests/graphics/GraphicsFixture.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace eng;
@@ -72,16 +73,20 @@ protected:
 
 }  // namespace
 
-TEST_F(StraightToWindow, GivesTheBytesOfThePictureCopiedOver) {
+TEST_F(StraightToWindow, GivesTheColoursOfThePictureCopiedOver) {
     Camera* camera = BuildScene();
     auto [straight, straightDraws] = Frame();
     camera->depthTextureMode = DepthTextureMode::kDepth;  // now the picture is needed
     auto [copied, copiedDraws] = Frame();
     EXPECT_EQ(copiedDraws, straightDraws + 1) << "the second frame should add the copy onto the window";
     ASSERT_EQ(straight.size(), copied.size());
+    // The driver may rasterise the window bottom-up and a picture top-down,
+    // so a pixel on an edge or a depth tie may round the other way; an
+    // encoding done twice or not at all would change nearly every pixel.
     int differing = 0;
-    for (size_t i = 0; i < straight.size(); ++i) differing += straight[i] != copied[i];
-    EXPECT_EQ(differing, 0);
+    for (size_t i = 0; i < straight.size(); i += 4)
+        differing += !std::equal(&straight[i], &straight[i] + 4, &copied[i]);
+    EXPECT_LE(differing, kWidth * kHeight / 100);
     // Not a blank window: the box, the sky and the interface's own bytes.
     glm::ivec4 plain = Pixel(10, 6);
     EXPECT_EQ(plain.r, 20);
