@@ -17,7 +17,9 @@ namespace {
 /// The presenting thread and the hand-over of the context to it and back.
 class SwapThread {
 public:
-    ~SwapThread() { Stop(); }
+    // At exit without a platform shutdown the window may be gone already:
+    // the thread ends, and the context is not taken back.
+    ~SwapThread() { EndThread(); }
 
     /// Hands the context over and returns; the swap runs on the thread.
     void Swap(SDL_Window* window, SDL_GLContext context) {
@@ -47,6 +49,11 @@ public:
 
     void Stop() {
         Hold();
+        EndThread();
+    }
+
+private:
+    void EndThread() {
         if (!thread_.joinable()) return;
         {
             std::lock_guard lock(mutex_);
@@ -57,7 +64,6 @@ public:
         stopping_ = false;
     }
 
-private:
     void Run() {
         std::unique_lock lock(mutex_);
         for (;;) {
