@@ -30,9 +30,6 @@ namespace eng::render {
 
 namespace {
 
-/// Draws sent between flushes: a few portions of a typical frame.
-constexpr int kDrawsPerFlush = 24;
-
 View gView;
 uint64_t gStamp = 0;
 RenderTexture* gTarget = nullptr;
@@ -278,20 +275,15 @@ void DrawScene(Camera& camera) {
     });
     GpuProgram* current = nullptr;
     bool opaqueMarked = false;
-    int sinceFlush = 0;
+    // No flush between draws: the software rasteriser's threads would start
+    // early, but each flush makes them load the picture again and wait for
+    // the slowest of them, and the frame took longer.
     for (const Item& item : items) {
         if (!opaqueMarked && item.queue >= RenderQueue::kFirstTransparent) {
             MarkPart(Graphics::FramePart::Opaque);
             opaqueMarked = true;
         }
         DrawItem(item, lightSets[size_t(item.lights)], current);
-        // A software rasteriser fills what a flush sends while this thread
-        // goes on preparing the next draws; without one it starts at the
-        // frame's end and the two take turns.
-        if (++sinceFlush == kDrawsPerFlush) {
-            glFlush();
-            sinceFlush = 0;
-        }
     }
     MarkPart(opaqueMarked ? Graphics::FramePart::Transparent : Graphics::FramePart::Opaque);
 }
