@@ -103,7 +103,7 @@ int RunMonkey(const MonkeyOptions& options) {
         std::printf("FAILED %s: the scene did not load\n", label.c_str());
         return 1;
     }
-    MonkeyHands hands(options.driver.seed);
+    MonkeyHands hands(options.driver.seed, !options.noMenuKeys);
     MonkeyTally tally(options.driver.fps);
     std::string scene = eng::World::Get().activeSceneName();
     LevelBox level = LevelBounds();
