@@ -104,6 +104,7 @@ void CharacterMotor::UpdateMotion(float seconds) {
         // (a body at the feet, the corner of a crate) took the member nowhere,
         // and taking back the whole press would fling it upward.
         float fallen = heightBefore - object().position().y;
+        // What it went down beyond gravity's own step (vertical is not above zero on the ground).
         float pressed = std::clamp(fallen + vertical * seconds, 0.f, pressDown);
         if (pressed > 0) {
             object().SetPosition(object().position() + Vec3(0, pressed, 0));
