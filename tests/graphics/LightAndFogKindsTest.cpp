@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 using namespace eng;
 using namespace graphics_test;
@@ -71,9 +72,12 @@ TEST_F(LightAndFogKinds, EveryLightCountOnBakedAndMovingSurfaces) {
     }
 }
 
+// Surfaces and particles alike.
 TEST_F(LightAndFogKinds, EachFogModeFadesByItsOwnRule) {
     AddCamera({0, 0, -10});
-    AddMesh(Quad(4), Unlit(Color::Black()));
+    auto quad = Quad(4);
+    quad->colors.assign(4, Color::Black());  // a particle's own colour
+    MeshRenderer* surface = AddMesh(quad, Unlit(Color::Black()));
     RenderSettings::fogColor = Color::White();
     RenderSettings::fogStartDistance = 2;
     RenderSettings::fogEndDistance = 22;
@@ -90,11 +94,14 @@ TEST_F(LightAndFogKinds, EachFogModeFadesByItsOwnRule) {
         {true, FogMode::Exponential, std::exp(-0.08f * kDistance)},
         {true, FogMode::ExponentialSquared, std::exp(-(0.08f * kDistance) * (0.08f * kDistance))},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.mode) + (c.on ? 1 : 0) * 10);
-        RenderSettings::fog = c.on;
-        RenderSettings::fogMode = c.mode;
-        int fogged = SrgbByte(1 - c.shows);
-        EXPECT_RGB_NEAR(Render(), fogged, fogged, fogged);
+    for (const char* shader : {"Unlit", "Particles/Alpha"}) {
+        surface->SetSharedMaterial(Unlit(Color::Black(), shader));  // particles read their tint, white
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(shader) + " mode " + std::to_string(int(c.mode)) + (c.on ? "" : " off"));
+            RenderSettings::fog = c.on;
+            RenderSettings::fogMode = c.mode;
+            int fogged = SrgbByte(1 - c.shows);
+            EXPECT_RGB_NEAR(Render(), fogged, fogged, fogged);
+        }
     }
 }
