@@ -149,7 +149,10 @@ void PlayerStateMachine::CancelLongAction() {
     if (controlledByPlayer) SetMotorControl(true);
     ShowCurrentWeapon(true);
     semiLockedState = false;
-    currentAction = WaitAction();
+    // The step is class-wide: another member's newer long action may own it
+    // now, and must run on to its own end.
+    Handle stepOwner = currentAction.get().Owner();
+    if (!stepOwner || stepOwner == GetHandle()) currentAction = WaitAction();
     if (externalCaller) externalCaller->SendMessage("EndAction");
 }
 

@@ -28,10 +28,12 @@ Routine ArenaHitGuy::FrontStab(Ref<Object> shooter) {
         StopAllAnimation();
         mainDamageRec->Kill();
         mainDamageRec->GenerateBlood();
-        ReviveAnimations();
-    } else {
-        SurviveStab();
+    } else if (!Dead()) {
+        // It gets its agent back but stands in Wait until a hit or the pool wakes it.
+        EnableAgent(true);
+        ResumeAgent();
     }
+    ReviveAnimations();
 }
 
 }  // namespace game

@@ -16,8 +16,8 @@ COMPONENT(Shield, Component) {
 
 void Shield::OnStart() {
     audioSrc = GetComponent<AudioSource>();
+    // A fresh timer counts from the start of the game: the first shot clangs.
     lastHitSound = Timer{};
-    lastHitSound.Reset();
 }
 
 void Shield::GetDamage(DamageParams damage) {

@@ -111,7 +111,7 @@ void ShieldMan::InAiming() {
         return;
     }
     lastMoveTimer.Reset();
-    if (!ArrivedAtPosition(attackDistance)) {
+    if (FartherThan(attackDistance)) {
         StartPursuit();
         return;
     }

@@ -170,6 +170,10 @@ bool Ubot::ArrivedAtPosition(float targetDistance) {
     return glm::distance(object().position(), destinationPosition) < targetDistance;
 }
 
+bool Ubot::FartherThan(float distance) const {
+    return glm::distance(object().position(), destinationPosition) > distance;
+}
+
 float Ubot::GetYAngle(Vec3 from, Vec3 to) {
     from.y = 0;
     to.y = 0;

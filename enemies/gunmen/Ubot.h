@@ -209,6 +209,9 @@ protected:
     /// knife's and the hearing's way in) or deaf, whatever killed it.
     void RestoreRootAndHearing();
     void SetAgentSpeed(float speed);
+    /// Strictly farther than `distance` from the destination: in aim, a
+    /// target at exactly the attack distance is still shot at.
+    bool FartherThan(float distance) const;
     /// Instant-attack mode: the nearest living member becomes the target.
     void TargetNearestMember(float sideStep = 0);
     /// The target went away (an exploded grenade): lower the gun and patrol.

@@ -91,7 +91,7 @@ void Ubot::InAiming() {
         return;
     }
     lastMoveTimer.Reset();
-    if (!ArrivedAtPosition(attackDistance)) {
+    if (FartherThan(attackDistance)) {
         StartPursuit();
     } else if (gotCloseAttack && ArrivedAtPosition(kCloseAttackReach)) {
         MakeCloseAttack();

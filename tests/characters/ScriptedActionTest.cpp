@@ -97,6 +97,21 @@ TEST_F(ScriptedActionTest, ALongActionRunsItsTimeUnderOneClassWideStepAndLeavesT
     EXPECT_EQ(Listener("A")->ends, 1);
 }
 
+TEST_F(ScriptedActionTest, CancellingOneMembersLongActionLeavesAnotherMembersNewerOneRunning) {
+    Object* bot = World::Get().Instantiate(*Prefab::Load("Prefabs/Characters/Member"));
+    bot->SetPosition(Vec3(3, 0, 0));
+    Frames(3);
+    auto* other = bot->GetComponent<PlayerStateMachine>();
+    machine->StartLongAction(clip, 2, Caller("A"), true, false);
+    other->StartLongAction(clip, 0.5f, Caller("B"), true, false);  // takes the class-wide step
+    machine->CancelLongAction();                                   // the player's point is pressed again
+    EXPECT_EQ(Listener("A")->ends, 1);
+    EXPECT_TRUE(PlayerStateMachine::currentAction.get() == ACTION_OF(other, MakingLongAction));
+    Seconds(0.6f);
+    EXPECT_EQ(Listener("B")->ends, 1) << "the bot's action ran to its own end";
+    EXPECT_FALSE(other->semiLockedState);
+}
+
 TEST_F(ScriptedActionTest, CarryingAnObjectWalksSlowlyStillLockedUntilItIsPutDown) {
     auto lift = AnimationClip::Load("Models/Characters/MemberClips#BoxLift");
     auto drop = AnimationClip::Load("Models/Characters/MemberClips#BoxPutDown");

@@ -112,6 +112,7 @@ struct StabCase {
     StabReactions reaction;
     bool fromBehind;
     bool dies;
+    bool chasesOn = !dies;
 };
 
 class ArenaStabs : public ArenaBotTest, public testing::WithParamInterface<StabCase> {};
@@ -135,7 +136,9 @@ TEST_P(ArenaStabs, TheStabPlaysThroughThenKillsOrLetsTheBotChaseOn) {
     EXPECT_TRUE(bot->thisCollider->enabled());
     if (!c.dies) {
         EXPECT_TRUE(AgentOn(*bot));
-        EXPECT_NE(bot->currentAction.Name(), "Wait");
+        EXPECT_EQ(bot->currentAction.Name() != "Wait", c.chasesOn);
+        Shoot(*bot, 10);
+        EXPECT_EQ(bot->currentAction.Name(), "GettingHit");
     }
 }
 
@@ -146,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Reactions, ArenaStabs,
                                          StabCase{kBot, StabReactions::BackOnly, false, false},
                                          StabCase{kBot, StabReactions::Ignore, true, false},
                                          StabCase{kHitGuy, StabReactions::BackOnly, true, true},
-                                         // The hit guy chases on after a front stab it survives.
-                                         StabCase{kHitGuy, StabReactions::BackOnly, false, false},
+                                         // The hit guy survives a front stab standing, until a hit wakes it.
+                                         StabCase{kHitGuy, StabReactions::BackOnly, false, false, false},
                                          StabCase{kHitGuy, StabReactions::FrontOnly, false, true}));
 
 TEST_F(ArenaBotTest, ABotShotDeadDuringASurvivedStabStaysDown) {
