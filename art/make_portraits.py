@@ -3,7 +3,9 @@ list and the HUD, rendered from their close models and framed in the style of
 the interface pictures. Writes the three pictures that each line of
 Settings/ShelterCharacterLoadInfo names (slot, add-list, HUD icon).
 
-    blender -b --factory-startup --python-exit-code 1 -P art/make_portraits.py -- <repo root>
+    blender -b --factory-startup --python-exit-code 1 -P art/make_portraits.py -- <repo root> [id ...]
+
+With ids after the root, only those members' pictures are written.
 """
 import os
 import sys
@@ -31,6 +33,15 @@ OUTLINE = (14, 18, 24, 255)
 BUST = (18, 1.52, 1.55, 1.62)
 FACE_BOX = (0.27, 0.17, 0.73, 0.54)      # the head's share of the bust render: left, top, right, bottom
 SHOULDERS_BOX = (0.08, 0.0, 0.92, 0.67)
+WARM_KEY = (1.0, 0.85, 0.65)
+# Members whose head is another's (the same cap on the same face) are shown by
+# what is their own. Sela wears Dask's teal cap: she is turned the other way so
+# that her ochre sleeves, her dark vest with its teal straps and her tall tool
+# pack show, her key light comes from the other side with her, and her icon is
+# framed wide enough to keep them in.
+LOOKS = {
+    3: dict(bust=(-30, 1.48, 1.55, 1.60), face_box=(0.14, 0.12, 0.86, 0.70), mirror_key=True),
+}
 
 
 def pictures(root):
@@ -46,6 +57,7 @@ def pictures(root):
 
 def render_bust(root, cid, path, model=None):
     """Renders the bust of crew member cid, or of another model of the same rig."""
+    own = LOOKS.get(cid, {})
     bpy.ops.wm.read_factory_settings(use_empty=True)
     model = model or f"resources/Models/Characters/Crew{cid}_Skin0.glb"
     bpy.ops.import_scene.gltf(filepath=os.path.join(root, model))
@@ -53,9 +65,10 @@ def render_bust(root, cid, path, model=None):
     scene.render.film_transparent = True
     key = bpy.data.objects.new("key", bpy.data.lights.new("key", "AREA"))
     key.data.energy, key.data.size = 60.0, 1.0
-    key.data.color = (1.0, 0.85, 0.65)          # warm work light from the front right
-    key.location = (-1.0, -1.4, 2.0)
-    key.rotation_euler = look._look_euler((1.0, 1.4, -0.4))
+    key.data.color = WARM_KEY                   # work light from the front right
+    side = -1.0 if own.get("mirror_key") else 1.0   # the key stays on the side the face turns from
+    key.location = (-1.0 * side, -1.4, 2.0)
+    key.rotation_euler = look._look_euler((1.0 * side, 1.4, -0.4))
     scene.collection.objects.link(key)
     rim = bpy.data.objects.new("rim", bpy.data.lights.new("rim", "AREA"))
     rim.data.energy, rim.data.size = 80.0, 0.6
@@ -63,7 +76,7 @@ def render_bust(root, cid, path, model=None):
     rim.location = (0.9, 1.0, 1.9)
     rim.rotation_euler = look._look_euler((-0.9, -1.0, -0.2))
     scene.collection.objects.link(rim)
-    yaw, target, distance, height = BUST
+    yaw, target, distance, height = own.get("bust", BUST)
     look.views(path, target=(0, 0, target), distance=distance, angles=(yaw,), height=height)
     return f"{path}_{yaw:03d}.png"
 
@@ -112,15 +125,18 @@ def save(image, root, rel):
     print("wrote", os.path.relpath(path, root), f"{image.width} x {image.height}")
 
 
-def main(root):
+def main(root, only=()):
     tmp = os.path.join(root, "build", "portraits")
     os.makedirs(tmp, exist_ok=True)
     for cid, slot, add, icon in pictures(root):
+        if only and cid not in only:
+            continue
         figure = Image.open(render_bust(root, cid, os.path.join(tmp, f"Crew{cid}"))).convert("RGBA")
         save(framed(figure, SLOT, (0.0, 0.0, 1.0, 1.0), d.TEAL), root, slot)
         save(framed(figure, ADD, SHOULDERS_BOX, d.TEAL), root, add)
-        save(framed(figure, ICON, FACE_BOX, d.TEAL), root, icon)
+        save(framed(figure, ICON, LOOKS.get(cid, {}).get("face_box", FACE_BOX), d.TEAL), root, icon)
 
 
 if __name__ == "__main__":
-    main(sys.argv[sys.argv.index("--") + 1] if "--" in sys.argv else os.getcwd())
+    args = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
+    main(args[0] if args else os.getcwd(), tuple(int(a) for a in args[1:]))

@@ -18,6 +18,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Reflection.h"
 #include "level/gui/InGameGUI.h"
 #include "level/progress/UpgradeInfo.h"
@@ -175,7 +176,7 @@ void CharacterAI::PutAgentOnMesh() {
     if (!navAgent || navAgent->isOnNavMesh()) return;
     RaycastHit ground;
     if (Physics::Raycast(object().position() + Vec3(0, kGroundProbeLift, 0), Vec3(0, -1, 0), ground, kGroundProbeLength,
-                         kLevelMask))
+                         Layers::kLevelMask))
         navAgent->Warp(ground.point);
     if (!navAgent->isOnNavMesh())
         Log::Warning("{}: no walkable ground below the member for its team AI", object().Path());

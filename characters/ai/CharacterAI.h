@@ -2,6 +2,7 @@
 #include "engine/core/Maths.h"
 #include "engine/navigation/NavPath.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 #include "level/common/Game.h"
 #include "level/common/Timer.h"
 
@@ -29,7 +30,6 @@ class SoundManager;
 class CharacterAI : public Component {
 public:
     static constexpr float kEyeHeight = 1.6f;  // weaponPosition above the feet
-    static constexpr uint32_t kLevelMask = 512;
 
     Ref<CharacterController> charCont;
     Ref<CharacterMotor> charMot;
@@ -67,7 +67,7 @@ public:
     Timer lastMoveTimer;
     Timer lastGrenadeTimer;
     int enemies = 8192;  // layer 13, live enemy roots
-    int level = 512;
+    int level = Layers::kLevelMask;
     int preferedWeapon = 0;
     /// Factors on the member's outgoing and incoming damage while the AI drives it.
     float botDamageMult = 0.5f;

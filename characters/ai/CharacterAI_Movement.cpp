@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Time.h"
 #include "level/queries/AIHelper.h"
 
@@ -50,7 +51,7 @@ void CharacterAI::Idling() {
     if (attackMode) return;
     if (lastMoveTimer.Seconds() > randomWaitTime) {
         Vec3 sightPoint = player->position() + Vec3(0, kPlayerSightHeight, 0);
-        if (Physics::Linecast(weaponPosition, sightPoint, kLevelMask))
+        if (Physics::Linecast(weaponPosition, sightPoint, Layers::kLevelMask))
             CloseToThePlayer();
         else
             TakeAWalk();
@@ -59,7 +60,7 @@ void CharacterAI::Idling() {
 }
 
 void CharacterAI::CheckIfLookingToTheWall() {
-    if (!Physics::Raycast(weaponPosition, object().forward(), kWallLookReach, kLevelMask)) return;
+    if (!Physics::Raycast(weaponPosition, object().forward(), kWallLookReach, Layers::kLevelMask)) return;
     movementAction = ACTION(Wait);
     actionTimer.Reset();
     SetRotationUpdate(false);

@@ -33,9 +33,12 @@ namespace {
 constexpr float kSearchAngle = 180;  // degrees either side of forward
 // Above the target's root, which stands at its feet: the chest, so that the
 // downward spread still lands on the body and not on the ground behind it.
+// Aimed at the shins (0.4 m), a standing gunman 6 to 38 m off took 5 to 17 %
+// of the shots, and a shot without any spread missed him outright; at the
+// chest he takes 30 to 43 %.
 constexpr float kAimHeight = 1.2f;
-constexpr float kShotReach = 300;            // metres
-constexpr uint32_t kShotMask = ~(1u << 10);  // every layer but the items'
+constexpr float kShotReach = 300;  // metres
+constexpr uint32_t kShotMask = ~Layers::Mask(Layers::kItems);
 constexpr float kEffectSeconds = 2;
 constexpr float kFigureTurnRate = 2;  // share of the way per second
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Maths.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Prefab.h"
 #include "level/common/Game.h"
 #include "level/common/Timer.h"
@@ -22,7 +23,7 @@ public:
     /// Time since the last shot; it counts from the game's start, so the first shot may come at once.
     Timer actionTimer;
     int enemies = 8192;  // layer 13, live enemy roots
-    int level = 512;
+    int level = Layers::kLevelMask;
     /// Direction of the last shot.
     Quat newRot{1, 0, 0, 0};
     float attackDistance = 40;  // metres

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/ClassWide.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 #include "level/common/Game.h"
 #include "level/common/Timer.h"
 
@@ -31,7 +32,7 @@ public:
     bool autoRotate = true;
     float maxRotationSpeed = 360;  // degrees per second
     Vec3 angles{0};
-    int levelLayer = 512;
+    int levelLayer = Layers::kLevelMask;
     /// y: orbit height over the member's origin; x: sideways offset, driven by zoom.
     Vec3 cameraPosition{0};
     Vec3 orbitCenter{0};

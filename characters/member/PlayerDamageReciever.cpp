@@ -19,6 +19,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -60,7 +61,6 @@ constexpr float kSwitchDelaySeconds = 2;
 constexpr float kDeathDrop = 0.25f;  // metres the controlled member sinks as it falls
 constexpr float kSlopeProbeHeight = 1;
 constexpr float kSlopeProbeLength = 2;
-constexpr uint32_t kLevelMask = 512;
 constexpr float kReviveHealth = 50;
 constexpr float kFullHealth = 100;
 
@@ -304,7 +304,7 @@ void PlayerDamageReciever::Kill() {
     CallAfter(fallSeconds, ACTION(Laying));
     RaycastHit ground;
     Vec3 probe = object().position() + Vec3(0, kSlopeProbeHeight, 0);
-    if (Physics::Raycast(probe, Vec3(0, -1, 0), ground, kSlopeProbeLength, kLevelMask)) {
+    if (Physics::Raycast(probe, Vec3(0, -1, 0), ground, kSlopeProbeLength, Layers::kLevelMask)) {
         // No heading: the body also turns to the world's forward while it settles.
         targetRotation = math::FromToRotation(Vec3(0, 1, 0), ground.normal);
         fallRotationTimer.Reset();

@@ -6,14 +6,14 @@
 #include "engine/animation/Animation.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 #include "level/common/DamageParams.h"
 
 namespace game {
 
 namespace {
 
-constexpr uint32_t kLevelMask = 512;  // layer 9, floors and walls
-constexpr float kProbeLift = 1;       // the ground ray starts this far above the feet
+constexpr float kProbeLift = 1;  // the ground ray starts this far above the feet
 // Ray lengths from that start: ground within 1 m below the feet while watching,
 // within 0.5 m while deciding and landing.
 constexpr float kDetectProbeLength = 2;
@@ -33,7 +33,7 @@ constexpr float kFallClipsFadeOut = 0.2f;
 
 bool PlayerStateMachine::GroundWithin(float length) {
     Vec3 from = object().position() + Vec3(0, kProbeLift, 0);
-    return Physics::Raycast(from, Vec3(0, -1, 0), fallHit, length, kLevelMask);
+    return Physics::Raycast(from, Vec3(0, -1, 0), fallHit, length, Layers::kLevelMask);
 }
 
 float PlayerStateMachine::VerticalSpeed() const { return charCont ? charCont->velocity().y : 0.0f; }

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -62,7 +63,6 @@ constexpr float kManualAimFade = 0.1f;
 constexpr float kTriggerSweepRadius = 0.2f;
 constexpr float kTriggerSweepRange = 100;
 constexpr int kEnemyLayer = 11;
-constexpr uint32_t kLevelMask = 512;
 constexpr float kReactionSeconds = 0.2f;
 constexpr float kAttackGapSeconds = 0.8f;
 constexpr Color kTargetCrossColour{1, 0, 0, 1};
@@ -318,7 +318,7 @@ void WeaponController::TriggerModeTest() {
             continue;
         }
         RaycastHit wall;
-        if (Physics::Linecast(from, hit.collider->bounds().Center(), wall, kLevelMask) &&
+        if (Physics::Linecast(from, hit.collider->bounds().Center(), wall, Layers::kLevelMask) &&
             !IsOwnBody(wall.collider->object(), target)) {
             Log::Info("target behind {}", wall.collider->object().name);
             continue;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "level/gui/InGameGUI.h"
@@ -22,7 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr uint32_t kLevelMask = 512;  // layer 9, floors and walls
 constexpr float kStabReach = 1.5f;
 constexpr float kStabEyeHeight = 1;
 constexpr float kStabTurnSeconds = 0.5f;
@@ -51,7 +51,7 @@ bool WeaponController::FoundEnemyToStab() {
         // A live root without an enemy brain (a turret, say) takes no knife.
         auto* proto = collider->GetComponent<ProtoEnemy>();
         if (!proto || !proto->canBeStabbed) continue;
-        if (Physics::Linecast(here + eye, collider->object().position() + eye, kLevelMask)) continue;
+        if (Physics::Linecast(here + eye, collider->object().position() + eye, Layers::kLevelMask)) continue;
         first = &collider->object();
         break;
     }

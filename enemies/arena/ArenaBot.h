@@ -3,6 +3,7 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Maths.h"
 #include "engine/scene/Action.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Routine.h"
 #include "level/common/Game.h"
 #include "level/common/Timer.h"
@@ -62,7 +63,7 @@ public:
     Timer lastMoveTimer;
     Ref<Object> thisTransform;
     int enemies = 8448;  // layer mask: 8 and 13
-    int level = 512;     // layer mask: 9
+    int level = Layers::kLevelMask;
     Timer searchTimer;
     StabReactions stabReaction = StabReactions::BothSides;
     float runSpeed = 4;

@@ -7,6 +7,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Time.h"
@@ -129,7 +130,7 @@ bool Sentry::FoundEnemy() {
         if (distance >= best) continue;
         targetObject = &candidate;
         best = distance;
-        if (Physics::Linecast(candidate.position(), eye, kLevelMask)) continue;
+        if (Physics::Linecast(candidate.position(), eye, Layers::kLevelMask)) continue;
         if (InViewAngle(targetObject)) return true;
         targetObject = Ref<Object>();
         return false;

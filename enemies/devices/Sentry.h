@@ -33,7 +33,6 @@ public:
     static constexpr float kTrackRate = 5;          // of the frame delta, toward the target
     static constexpr float kExtraReach = 10;        // metres the shot reaches past viewDistance
     static constexpr uint32_t kShotMask = 2304;     // layers 8 and 11
-    static constexpr uint32_t kLevelMask = 512;     // layer 9
     static constexpr uint32_t kHearingMask = 8192;  // layer 13
     static constexpr float kShotPush = 20;
     static constexpr float kFlashSeconds = 0.05f;

@@ -3,6 +3,7 @@
 #include "engine/core/Maths.h"
 #include "engine/navigation/NavPath.h"
 #include "engine/scene/Action.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Routine.h"
 #include "level/common/Game.h"
 #include "level/common/SoundParemeters.h"
@@ -94,7 +95,7 @@ public:
     float randomTime = 0;
     Timer attackTimer;
     int enemies = 8448;  // layer mask: 8 and 13
-    int level = 512;     // layer mask: 9
+    int level = Layers::kLevelMask;
     float attackDistance = 10;
     int criticalHitChance = 25;
     float criticalHitTsreshold = 10;

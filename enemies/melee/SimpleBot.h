@@ -3,6 +3,7 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Maths.h"
 #include "engine/scene/Action.h"
+#include "engine/scene/Layers.h"
 #include "level/common/Game.h"
 #include "level/common/Timer.h"
 
@@ -63,7 +64,7 @@ public:
     Timer lastMoveTimer;
     Ref<Object> thisTransform;
     int enemies = 8448;  // layer mask: 8 (member roots) and 13 (live enemy roots)
-    int level = 512;     // layer mask: 9
+    int level = Layers::kLevelMask;
     /// Time since the last path request.
     Timer searchTimer;
     StabReactions stabReaction = StabReactions::BothSides;

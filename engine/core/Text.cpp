@@ -219,8 +219,9 @@ std::string SetListCell(std::string_view list, int index, std::string_view value
         Log::Warning("stored list \"{}\": cell {} does not exist; left unchanged", list, index);
         return std::string(list);
     }
-    std::vector<std::string> cells;
-    if (!list.empty()) cells = Split(list, kListSeparator);
+    // The empty text is one empty cell, as a read sees it: growing it keeps
+    // that cell empty rather than inventing a "0" there.
+    std::vector<std::string> cells = Split(list, kListSeparator);
     if (static_cast<size_t>(index) >= cells.size()) cells.resize(index + 1, kGrownListCell);
     cells[index] = value;
     return Join(cells, kListSeparator);

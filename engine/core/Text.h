@@ -51,7 +51,8 @@ std::string Trim(std::string_view text);
 
 /// Cells of a stored ":"-joined list. Reading past the end (or a negative
 /// index) gives "". Writing past the end first grows the list with "0" cells;
-/// an empty list has no cells. A negative index is logged and changes nothing.
+/// the empty text is a list of one empty cell, so it grows to ":0:7" and its
+/// first cell still reads "". A negative index is logged and changes nothing.
 std::string ListCell(std::string_view list, int index);
 std::string SetListCell(std::string_view list, int index, std::string_view value);
 

@@ -199,7 +199,8 @@ void ParticleSystem::EmitOne() {
     p.size = RandomIn(startSize);
     p.rotation = RandomIn(startRotation);
     p.spin = RandomIn(rotationSpeed);
-    p.color = math::Lerp(startColor, startColor2, Random::Value());
+    const Color& other = startColor2.a < 0 ? startColor : startColor2;
+    p.color = math::Lerp(startColor, other, Random::Value());
     particles_.push_back(p);
 }
 

@@ -46,9 +46,12 @@ public:
     Vec2 startSize{0.2f, 0.2f};
     Vec2 startRotation{0, 0};  // degrees
     Vec2 rotationSpeed{0, 0};  // degrees a second
-    /// Each particle takes a colour between the two.
+    /// Each particle takes a colour between the two. Without a second colour
+    /// (the default, marked by an alpha below 0) each takes the first alone:
+    /// a dark red given alone must not pale towards white at random.
     Color startColor{1, 1, 1, 1};
-    Color startColor2{1, 1, 1, 1};
+    Color startColor2{1, 1, 1, kNoColour};
+    static constexpr float kNoColour = -1;
     /// Multiplies the world's gravity (9.81 m/s² down).
     float gravityModifier = 0;
     /// Fraction of speed lost per second.

@@ -24,4 +24,7 @@ std::string_view Name(int layer);
 
 constexpr unsigned Mask(int layer) { return 1u << layer; }
 
+/// Floors and walls alone: ground probes, line of sight and wall tests.
+inline constexpr unsigned kLevelMask = Mask(kLevel);
+
 }  // namespace eng::Layers

@@ -220,6 +220,9 @@ void InGameGUI::SetSkipCutsceneButton(ProtoMissionTrigger* trigger) {
 }
 
 void InGameGUI::SkipCutscene() {
+    // Space, the pad's button and a click meant for the pause menu (or the
+    // death, end or hub panels) must not skip the dialog running beneath it.
+    if (pauseStatus) return;
     if (skipButton) skipButton->SetActive(false);
     if (dialogToSkip) dialogToSkip->Skip();
 }

@@ -4,7 +4,6 @@
 #include "characters/controls/VantarGamepad.h"
 #include "enemies/base/ProtoEnemy.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
@@ -14,6 +13,7 @@
 #include "level/music/MusicPlayer.h"
 #include "level/progress/Purchase.h"
 #include "level/runtime/LevelControl.h"
+#include "level/runtime/TeamPlacement.h"
 #include "missions/chain/ProtoMissionTrigger.h"
 #include "missions/doors/DoorLocker.h"
 
@@ -97,17 +97,23 @@ void MissionControl::ForceTurnDoorLocks() {
 void MissionControl::ChangeStartPosition() {
     const Vec3 start = startPosition->position();
     const Quat facing = startPosition->rotation();
+    // A member off the mesh (the player) stands on the point itself; members
+    // on the mesh, and any second one off it, stand apart beside it.
+    bool pointTaken = false;
+    std::vector<Vec3> beside;
     for (auto& member : LevelControl::staticTeam.get()) {
         if (!member) continue;
         auto* agent = member->GetComponent<NavMeshAgent>();
-        if (agent && agent->enabled()) {
-            agent->SetEnabled(false);
-            const Vec3 scatter(Random::Range(-kStartScatter, kStartScatter), 0,
-                               Random::Range(-kStartScatter, kStartScatter));
-            member->SetPositionAndRotation(start + scatter, facing);
-            agent->SetEnabled(true);
-        } else {
+        bool onMesh = agent && agent->enabled();
+        if (!onMesh && !pointTaken) {
             member->SetPositionAndRotation(start, facing);
+            pointTaken = true;
+        } else {
+            if (onMesh) agent->SetEnabled(false);
+            Vec3 spot = team_placement::SpotBeside(start, kStartScatter, beside);
+            beside.push_back(spot);
+            member->SetPositionAndRotation(spot, facing);
+            if (onMesh) agent->SetEnabled(true);
         }
         if (auto* ai = member->GetComponent<CharacterAI>()) ai->characterInSector = startSectorId;
     }

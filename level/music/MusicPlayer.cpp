@@ -64,14 +64,17 @@ void MusicPlayer::SetNewVolume(float vol) {
     Settings::SetFloat(kVolumeKey, vol);
 }
 
-void MusicPlayer::StartActionMusic() {
-    StopMusic(kSwitchSeconds);
-    CallAfter(kSwitchSeconds, ACTION(PlayActionMusic));
-}
+void MusicPlayer::StartActionMusic() { SwitchTo(ACTION(PlayActionMusic)); }
 
-void MusicPlayer::StopActionMusic() {
+void MusicPlayer::StopActionMusic() { SwitchTo(ACTION(PlayLevelMusic)); }
+
+// Only the newest switch lands: an older one still waiting would start its
+// piece at full volume in the middle of the new fade-out.
+void MusicPlayer::SwitchTo(Action play) {
+    CancelCalls(ACTION(PlayActionMusic));
+    CancelCalls(ACTION(PlayLevelMusic));
     StopMusic(kSwitchSeconds);
-    CallAfter(kSwitchSeconds, ACTION(PlayLevelMusic));
+    CallAfter(kSwitchSeconds, std::move(play));
 }
 
 void MusicPlayer::PlayAtFullVolume(const AudioClipPtr& clip) {

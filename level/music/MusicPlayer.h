@@ -62,6 +62,7 @@ private:
     /// One fade step towards `target`; ends the fade once its time is up.
     void PanVolumeTo(float target);
     void PlayAtFullVolume(const AudioClipPtr& clip);
+    void SwitchTo(Action play);
 };
 
 }  // namespace game

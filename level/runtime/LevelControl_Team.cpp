@@ -6,7 +6,6 @@
 #include "characters/member/PlayerStateMachine.h"
 #include "characters/weapons/WeaponController.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "engine/settings/Settings.h"
 #include "level/gui/InGameGUI.h"
@@ -18,6 +17,7 @@
 #include "level/runtime/MemberSkins.h"
 #include "level/runtime/SceneParams.h"
 #include "level/runtime/TeamLoader.h"
+#include "level/runtime/TeamPlacement.h"
 #include "level/runtime/WeaponLoader.h"
 
 namespace game {
@@ -86,9 +86,12 @@ void LevelControl::SpawnMember(int slot, const TeamMember& record, const TeamAmm
     if (slot == 0) {
         member = player.get().Get();
     } else if (record.memberPrefab && player.get()) {
-        Vec3 scatter(Random::Range(-kSpawnScatter, kSpawnScatter), 0, Random::Range(-kSpawnScatter, kSpawnScatter));
-        member =
-            World::Get().Instantiate(*record.memberPrefab, player.get()->position() + scatter, math::kIdentityRotation);
+        // Beside the player and apart from the members already spawned.
+        std::vector<Vec3> taken;
+        for (int earlier = 1; earlier < slot; ++earlier)
+            if (Object* other = characterTeam[earlier].Get()) taken.push_back(other->position());
+        Vec3 spot = team_placement::SpotBeside(player.get()->position(), kSpawnScatter, taken);
+        member = World::Get().Instantiate(*record.memberPrefab, spot, math::kIdentityRotation);
         // Named by team slot, so that each bot has a path of its own.
         if (member) member->name = "Member" + std::to_string(slot);
     }

@@ -239,9 +239,20 @@ TEST(StoredLists, ReadPastTheEndGivesEmptyAndWritePastTheEndGrowsWithZeros) {
     };
     const WriteCase writes[] = {
         {"5:7:9", 1, "3", "5:3:9"}, {"5", 3, "8", "5:0:0:8"}, {"", 0, "4", "4"},
-        {"", 2, "4", "0:0:4"},      {"1:2", 2, "", "1:2:"},
+        {"", 2, "4", ":0:4"},       {"1:2", 2, "", "1:2:"},
     };
-    for (const WriteCase& c : writes) EXPECT_EQ(SetListCell(c.list, c.index, c.value), c.result) << c.list;
+    for (const WriteCase& c : writes) {
+        std::string written = SetListCell(c.list, c.index, c.value);
+        EXPECT_EQ(written, c.result) << c.list;
+        // What was written reads back, and no cell before it changed its reading.
+        EXPECT_EQ(ListCell(written, c.index), c.value) << c.list;
+        for (int before = 0; before < c.index; ++before) {
+            if (!ListCell(c.list, before).empty()) {
+                EXPECT_EQ(ListCell(written, before), ListCell(c.list, before));
+            }
+        }
+    }
+    EXPECT_EQ(ListCell(SetListCell("", 2, "7"), 0), "");
 
     WarningLog log;
     EXPECT_EQ(SetListCell("1:2", -1, "9"), "1:2");

@@ -90,6 +90,28 @@ TEST_F(Particles, ParticlesDrawFacingTheCameraAndFadeOverTheirLife) {
     EXPECT_RGB_NEAR(Pixel(1, 1), 0, 0, 0);
 }
 
+TEST_F(Particles, AColourGivenAloneIsEveryParticlesColour) {
+    AddCamera({0, 0, -5});
+    WriteResource("Materials/Plain.yaml", "shader: Particles/Alpha\n");
+    const std::string shape =
+        "duration: 1, loop: false, rateOverTime: 0, bursts: [{time: 0, count: 12}], startSpeed: [0, 0], "
+        "startSize: [3, 3], startLifetime: [1, 1], shape: Box, boxSize: [0, 0, 0], materials: [Materials/Plain]";
+    // A spray's dark red, given alone: no particle pales towards white.
+    auto* alone = AddSystem("{" + shape + ", startColor: [0.5, 0, 0, 1]}");
+    Frames(1, kFrame);
+    glm::ivec4 red = Render();
+    EXPECT_NEAR(red.r, SrgbByte(0.2140f), 3);
+    EXPECT_LE(red.g, 2);
+    EXPECT_LE(red.b, 2);
+    world().Destroy(&alone->object());
+    // Two colours still make a range between them.
+    AddSystem("{" + shape + ", startColor: [0.5, 0, 0, 1], startColor2: [0, 0, 0.5, 1]}");
+    Frames(1, kFrame);
+    glm::ivec4 mixed = Render();
+    EXPECT_GT(mixed.r + mixed.b, 0);
+    EXPECT_LE(mixed.g, 2);
+}
+
 TEST_F(Particles, TheGamesEffectTemplatesLoadPlayAndEnd) {
     // The shipped templates, from the game's own resource folder.
     Resources::SetRoot(std::filesystem::current_path() / "resources");

@@ -204,6 +204,24 @@ TEST_F(FlowTest, SpaceAndPadButtonInOneFrameSkipOnce) {
     EXPECT_EQ(dialog->skips, 1);
 }
 
+TEST_F(FlowTest, NothingMeantForThePauseMenuSkipsTheDialogBeneathIt) {
+    LoadLevel("- name: Dialog\n  SkipProbe: {}\n");
+    auto* dialog = At("/Dialog")->GetComponent<SkipProbe>();
+    gui->SetSkipCutsceneButton(dialog);
+    Press(KeyCode::Escape);
+    ASSERT_TRUE(MenuOpen());
+    Press(KeyCode::Space);
+    Press(JoystickButtonKey(1, 1));
+    gui->SkipCutscene();  // what a click or a tap on the button, or the pad's cursor over it, calls
+    EXPECT_EQ(dialog->skips, 0);
+    EXPECT_TRUE(gui->skipButton->activeSelf()) << "the offer stands once the menu closes";
+
+    Press(KeyCode::Escape);
+    ASSERT_FALSE(MenuOpen());
+    Press(KeyCode::Space);
+    EXPECT_EQ(dialog->skips, 1);
+}
+
 TEST_F(FlowTest, PauseMenuShowsTheWalletPlusTheLevelsLoot) {
     LoadLevel();
     Settings::SetString("purchaseData", "100:2:0");

@@ -29,7 +29,7 @@ TEST_F(CharInfoTest, RecordsStartAsTheirDefaults) {
     EXPECT_EQ(CharInfo::GetIntById(5, 100), 0);
     EXPECT_EQ(Record(100), "");
     CharInfo::SaveDataById(2, 1, 100);
-    EXPECT_EQ(Record(100), "0:0:1");
+    EXPECT_EQ(Record(100), ":0:1");
 }
 
 TEST_F(CharInfoTest, WritesPastTheEndGrowTheRecord) {

@@ -12,6 +12,7 @@
 #include "level/gui/notes/NoteHelper.h"
 #include "level/mission/MissionControl.h"
 #include "level/progress/Purchase.h"
+#include "level/runtime/TeamPlacement.h"
 #include "missions/chain/ProtoMissionTrigger.h"
 #include "missions/doors/DoorLocker.h"
 #include "missions/doors/GenericDoor.h"
@@ -225,12 +226,15 @@ TEST_F(MissionTest, StartPositionPlacesTheTeamOnTheMeshWithAScatter) {
 - {name: Start, position: [2, 0, 3], rotation: [0, 90, 0]}
 - {name: Floor, layer: Level, position: [0, -0.5, 0], BoxCollider: {size: [20, 1, 20]}}
 - {name: Walker, position: [-5, 0, -5], NavMeshAgent: {}, CharacterAI: {botId: 1}}
-- {name: Standing, position: [-5, 0, -5], NavMeshAgent: {}, CharacterAI: {botId: 2}})");
+- {name: Standing, position: [-5, 0, -5], NavMeshAgent: {}, CharacterAI: {botId: 2}}
+- {name: Second, position: [-5, 0, -5], NavMeshAgent: {}, CharacterAI: {botId: 3}})");
     Object* walker = At("/Walker");
     Object* standing = At("/Standing");
+    Object* second = At("/Second");
     walker->GetComponent<CharacterAI>()->characterInSector = 3;
     standing->GetComponent<NavMeshAgent>()->SetEnabled(false);
-    LevelControl::staticTeam = std::vector<Ref<Object>>{walker, standing};
+    second->GetComponent<NavMeshAgent>()->SetEnabled(false);
+    LevelControl::staticTeam = std::vector<Ref<Object>>{walker, standing, second};
     mission_->startPosition = At("/Start");
     mission_->startSectorId = 2;
     // The fixture's gamepad has no motion input to turn the camera with.
@@ -239,11 +243,16 @@ TEST_F(MissionTest, StartPositionPlacesTheTeamOnTheMeshWithAScatter) {
 
     const Vec3 start = At("/Start")->position();
     EXPECT_EQ(standing->position(), start);
-    const Vec3 offset = walker->position() - start;
-    EXPECT_LE(std::abs(offset.x), MissionControl::kStartScatter + 1e-4f);
-    EXPECT_LE(std::abs(offset.z), MissionControl::kStartScatter + 1e-4f);
-    EXPECT_NEAR(offset.y, 0, 1e-3f);
-    for (Object* member : {walker, standing}) {
+    // The one on the mesh, and the second one off it, stand apart beside the point.
+    for (Object* aside : {walker, second}) {
+        const Vec3 offset = aside->position() - start;
+        EXPECT_LE(std::abs(offset.x), MissionControl::kStartScatter + 1e-4f);
+        EXPECT_LE(std::abs(offset.z), MissionControl::kStartScatter + 1e-4f);
+        EXPECT_NEAR(offset.y, 0, 1e-3f);
+        EXPECT_GE(glm::length(offset), team_placement::kMemberSpacing - 1e-4f) << aside->name;
+    }
+    EXPECT_GE(glm::distance(walker->position(), second->position()), team_placement::kMemberSpacing - 1e-4f);
+    for (Object* member : {walker, standing, second}) {
         EXPECT_NEAR(math::EulerAngles(member->rotation()).y, 90, 0.01f);
         EXPECT_EQ(member->GetComponent<CharacterAI>()->characterInSector, 2);
     }

@@ -116,6 +116,29 @@ TEST_F(MusicPlayerTest, ActionMusicReplacesARunningFadeAndStartsAtFullVolume) {
     EXPECT_EQ(source->clip, MusicPlayer::levelMusic.get());
 }
 
+TEST_F(MusicPlayerTest, ASwitchDuringAFadeGoesStraightToTheNewestPiece) {
+    WriteScene();
+    MusicPlayer::LoadActionMusic(Resources::Load<AudioClip>("Sounds/Action"));
+    player->StartActionMusic();
+    Frames(25);  // half-way down
+    player->StopActionMusic();
+    // The fade keeps falling from where it was and the action piece never
+    // sounds, not even for the moment its own switch was due.
+    float last = Volume();
+    for (int frame = 0; frame < 49; ++frame) {
+        Frames(1);
+        ASSERT_NE(source->clip, MusicPlayer::actionMusic.get()) << "frame " << frame;
+        ASSERT_LE(Volume(), last) << "frame " << frame;
+        last = Volume();
+    }
+    Frames(2);
+    EXPECT_EQ(source->clip, MusicPlayer::levelMusic.get());
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FLOAT_EQ(Volume(), MusicPlayer::kDefaultVolume);
+    Frames(100);
+    EXPECT_EQ(source->clip, MusicPlayer::levelMusic.get()) << "no older switch is left waiting";
+}
+
 TEST_F(MusicPlayerTest, NewVolumeIsStoredAndBoundsTheNextFadeIn) {
     WriteScene();
     player->SetNewVolume(0.5f);
