@@ -27,10 +27,29 @@ struct GlFormat {
     int bytesPerPixel;
 };
 
-GlFormat FormatOf(const Texture& texture) {
+/// RGBA8 pixels of one colour whose channels are each 0 or 255 (white,
+/// black, a particle's white with its shape in alpha). Such a picture reads
+/// the same with or without sRGB decoding, its smaller levels too.
+bool OneColourOfFullChannels(const std::vector<uint8_t>& rgba) {
+    if (rgba.size() < 4) return false;
+    const uint8_t* first = rgba.data();
+    for (int c = 0; c < 3; ++c)
+        if (first[c] != 0 && first[c] != 255) return false;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        if (rgba[i] != first[0] || rgba[i + 1] != first[1] || rgba[i + 2] != first[2]) return false;
+    return true;
+}
+
+/// `pixels` are the ones about to be uploaded (empty for a target). An sRGB
+/// picture that needs no decoding is stored plainly: the software rasteriser
+/// filters plain 8-bit pictures on a fast integer path that sRGB ones cannot
+/// take, at about half the cost of a lookup.
+GlFormat FormatOf(const Texture& texture, const std::vector<uint8_t>& pixels = {}) {
     switch (texture.format()) {
-        case TextureFormat::RGBA8:
-            return {texture.srgb ? GLenum(GL_SRGB8_ALPHA8) : GLenum(GL_RGBA8), GL_RGBA, GL_UNSIGNED_BYTE, 4};
+        case TextureFormat::RGBA8: {
+            bool decode = texture.srgb && !OneColourOfFullChannels(pixels);
+            return {decode ? GLenum(GL_SRGB8_ALPHA8) : GLenum(GL_RGBA8), GL_RGBA, GL_UNSIGNED_BYTE, 4};
+        }
         case TextureFormat::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1};
         case TextureFormat::RGBA16F: return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, 8};
         case TextureFormat::R16F: return {GL_R16F, GL_RED, GL_HALF_FLOAT, 2};
@@ -70,9 +89,9 @@ void SetSampling(const Texture& texture) {
 }
 
 void Upload(Texture& texture) {
-    GlFormat f = FormatOf(texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const auto& pixels = texture.pixels();
+    GlFormat f = FormatOf(texture, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     std::vector<uint8_t> flipped;
     if (!pixels.empty()) flipped = FlipRows(pixels.data(), texture.width(), texture.height(), f.bytesPerPixel);
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(f.internal), texture.width(), texture.height(), 0, f.format, f.type,

@@ -56,6 +56,9 @@ struct LightSet {
     std::array<Vec4, QualitySettings::kMaxPointLights> color{};
 };
 
+/// Where an unused light slot stands: one metre of range and no colour.
+constexpr Vec4 kDarkLight{0, 0, 0, 1};
+
 Vec3 LinearRgb(const Color& c) { return Vec3(SrgbToLinear(c.r), SrgbToLinear(c.g), SrgbToLinear(c.b)); }
 
 /// The brightest enabled sun.
@@ -122,6 +125,8 @@ LightSet LightsFor(const Bounds& bounds, bool baked, int layerBit) {
         set.posRange[size_t(i)] = Vec4(l->object().position(), l->range);
         set.color[size_t(i)] = Vec4(LinearRgb(l->color) * l->intensity, 1);
     }
+    // Three lights run the four's code: the last adds nothing.
+    for (int i = set.count; i < QualitySettings::kMaxPointLights; ++i) set.posRange[size_t(i)] = kDarkLight;
     return set;
 }
 
@@ -137,24 +142,31 @@ void SendObjectUniforms(GpuProgram& program, const DrawRequest& r, const LightSe
         glUniform3fv(program.Location(EngineUniform::Ambient), 1, &lights.ambient[0]);
     if (program.Has(EngineUniform::Baked)) glUniform1f(program.Location(EngineUniform::Baked), r.baked ? 1.0f : 0.0f);
     if (program.Has(EngineUniform::PointCount)) glUniform1i(program.Location(EngineUniform::PointCount), lights.count);
-    if (lights.count > 0) {
+    if (int slots = ProgramKind::LightsCompiledFor(lights.count); slots > 0) {
         if (program.Has(EngineUniform::PointPosRange))
-            glUniform4fv(program.Location(EngineUniform::PointPosRange), lights.count, &lights.posRange[0][0]);
+            glUniform4fv(program.Location(EngineUniform::PointPosRange), slots, &lights.posRange[0][0]);
         if (program.Has(EngineUniform::PointColor))
-            glUniform4fv(program.Location(EngineUniform::PointColor), lights.count, &lights.color[0][0]);
+            glUniform4fv(program.Location(EngineUniform::PointColor), slots, &lights.color[0][0]);
     }
     if (r.bones && !r.bones->empty() && program.Has(EngineUniform::Bones))
         glUniform4fv(program.Location(EngineUniform::Bones), GLsizei(r.bones->size()), &(*r.bones)[0][0]);
 }
 
+/// The view's fog as the number its programs are compiled for.
+int FogModeOf(const View& view) { return int(std::lround(view.fogParams.w)); }
+
 void DrawItem(const Item& item, const LightSet& lights, GpuProgram*& current) {
     const DrawRequest& r = item.request;
     const Shader* shader = r.material->shader().get();
     if (!shader || !gpu::BindMesh(*r.mesh)) return;
-    bool skinned = r.bones != nullptr;
+    ProgramKind kind;
+    kind.skinned = r.bones != nullptr;
+    kind.pointLights = lights.count;
+    kind.fogMode = FogModeOf(CurrentView());
+    kind.baked = r.baked;
     const auto& passes = shader->passes();
     for (size_t p = 0; p < passes.size(); ++p) {
-        GpuProgram* program = ProgramFor(*shader, int(p), passes[p], skinned);
+        GpuProgram* program = ProgramFor(*shader, int(p), passes[p], kind);
         if (!program) continue;
         if (program != current) {
             glUseProgram(program->name);
@@ -195,7 +207,7 @@ void DrawSky(const Material& sky) {
     if (!shader) return;
     const auto& passes = shader->passes();
     for (size_t p = 0; p < passes.size(); ++p) {
-        GpuProgram* program = ProgramFor(*shader, int(p), passes[p], false);
+        GpuProgram* program = ProgramFor(*shader, int(p), passes[p], {});
         glUseProgram(program->name);
         SendViewUniforms(*program);
         program->BindProperties(passes[p], shader, &sky.values(), nullptr);
@@ -471,7 +483,9 @@ void Blit(Texture* source, RenderTexture* destination, Material* material, int p
     const auto& passes = shader->passes();
     for (size_t p = 0; p < passes.size(); ++p) {
         if (pass >= 0 && int(p) != pass) continue;
-        GpuProgram* program = ProgramFor(*shader, int(p), passes[p], false);
+        ProgramKind kind;
+        kind.fogMode = FogModeOf(CurrentView());
+        GpuProgram* program = ProgramFor(*shader, int(p), passes[p], kind);
         glUseProgram(program->name);
         SendViewUniforms(*program);
         if (program->Has(EngineUniform::SrgbOutput))
