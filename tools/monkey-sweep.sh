@@ -4,8 +4,11 @@
 # FAILED, with the game seconds and the wall time) and a total at the end; each
 # run's whole output is kept in the log folder.
 #   tools/monkey-sweep.sh [--playtest FILE] [--seconds S] [--seeds "1 2 3"]
-#                         [--jobs N] [--logs DIR] [--resources DIR] [ENTRY...]
+#                         [--jobs N] [--logs DIR] [--resources DIR] [--no-menu-keys]
+#                         [ENTRY...]
 # An entry is a scene name or SCENE:OBJECTIVE; without entries, all of them.
+# --no-menu-keys keeps the hands off escape, start and back, so each run plays
+# its level far longer before a menu takes it elsewhere.
 set -uo pipefail
 root="$(dirname "$(readlink -f "$0")")/.."
 playtest="$root/build/release/playtest"
@@ -14,6 +17,7 @@ seeds="$(seq 1 10)"
 jobs=4
 logs="${TMPDIR:-/tmp}/monkey-sweep"
 resources="$root/resources"
+menu_keys=""
 entries=()
 while [[ $# -gt 0 ]]; do
     case "$1" in
@@ -23,7 +27,8 @@ while [[ $# -gt 0 ]]; do
         --jobs) jobs="$2"; shift 2 ;;
         --logs) logs="$2"; shift 2 ;;
         --resources) resources="$2"; shift 2 ;;
-        -h|--help) sed -n '2,8p' "$0"; exit 0 ;;
+        --no-menu-keys) menu_keys="--no-menu-keys"; shift ;;
+        -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
         *) entries+=("$1"); shift ;;
     esac
 done
@@ -49,6 +54,7 @@ run_one() {
     local log="$logs/${entry/:/-}-seed$seed.log"
     local args=(monkey "$scene" --seed "$seed" --seconds "$seconds" --resources "$resources")
     [[ -n "$objective" ]] && args+=(--objective "$objective")
+    [[ -n "$menu_keys" ]] && args+=("$menu_keys")
     local start status
     start=$(date +%s)
     "$playtest" "${args[@]}" >"$log" 2>&1
@@ -64,7 +70,7 @@ run_one() {
     echo "$verdict [${objective:+objective=$objective }wall=${wall}s]"
 }
 export -f run_one
-export playtest seconds resources logs
+export playtest seconds resources logs menu_keys
 
 for entry in "${entries[@]}"; do
     for seed in $seeds; do echo "$entry $seed"; done

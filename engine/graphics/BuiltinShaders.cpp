@@ -95,32 +95,61 @@ vec2 kvFullscreenCorner() {
 #ifdef FRAGMENT
 out vec4 kv_FragColor;
 
+// What a point light adds at a point. The light count, the fog mode and
+// baked or not are kinds of the pass (KV_POINT_LIGHTS, KV_FOG_MODE,
+// KV_BAKED, set per draw): a loop or a branch on a uniform would run every
+// side of it for every pixel on the software rasteriser.
+vec3 kvPointLight(vec4 posRange, vec4 color, vec3 worldPos, vec3 normal) {
+    vec3 toLight = posRange.xyz - worldPos;
+    float d2 = max(dot(toLight, toLight), 1e-6);
+    float falloff = clamp(1.0 - d2 / (posRange.w * posRange.w), 0.0, 1.0);
+    float facing = max(dot(normal, toLight * inversesqrt(d2)), 0.0);
+    return color.rgb * (facing * falloff * falloff);
+}
+
 /// Diffuse light at a point: the baked light (or ambient and sun) and the point lights.
 vec3 kvLight(vec3 worldPos, vec3 normal, vec3 baked) {
-    vec3 sky = kv_Ambient + kv_SunColor * max(dot(normal, kv_SunDirection), 0.0);
-    vec3 light = mix(sky, baked, kv_Baked);
-    for (int i = 0; i < KV_MAX_POINT_LIGHTS; ++i) {
-        if (i >= kv_PointCount) break;
-        vec3 toLight = kv_PointPosRange[i].xyz - worldPos;
-        float d2 = max(dot(toLight, toLight), 1e-6);
-        float range = kv_PointPosRange[i].w;
-        float falloff = clamp(1.0 - d2 / (range * range), 0.0, 1.0);
-        float facing = max(dot(normal, toLight * inversesqrt(d2)), 0.0);
-        light += kv_PointColor[i].rgb * (facing * falloff * falloff);
-    }
+#ifdef KV_BAKED
+    vec3 light = baked;
+#else
+    vec3 light = kv_Ambient + kv_SunColor * max(dot(normal, kv_SunDirection), 0.0);
+#endif
+#if KV_POINT_LIGHTS >= 1
+    light += kvPointLight(kv_PointPosRange[0], kv_PointColor[0], worldPos, normal);
+#endif
+#if KV_POINT_LIGHTS >= 2
+    light += kvPointLight(kv_PointPosRange[1], kv_PointColor[1], worldPos, normal);
+#endif
+#if KV_POINT_LIGHTS >= 4
+    light += kvPointLight(kv_PointPosRange[2], kv_PointColor[2], worldPos, normal);
+    light += kvPointLight(kv_PointPosRange[3], kv_PointColor[3], worldPos, normal);
+#endif
     return light;
 }
 
 /// How much of the surface shows through the fog (1: all of it).
 float kvFogFactor(vec3 worldPos) {
-    float mode = kv_FogParams.w;
-    if (mode < 0.5) return 1.0;
+#if KV_FOG_MODE == 0
+    return 1.0;
+#else
     float d = distance(worldPos, kv_CameraPos);
-    if (mode < 1.5) return clamp((kv_FogParams.y - d) / max(kv_FogParams.y - kv_FogParams.x, 1e-4), 0.0, 1.0);
+#if KV_FOG_MODE == 1
+    return clamp((kv_FogParams.y - d) / max(kv_FogParams.y - kv_FogParams.x, 1e-4), 0.0, 1.0);
+#elif KV_FOG_MODE == 2
+    return exp(-kv_FogParams.z * d);
+#else
     float k = kv_FogParams.z * d;
-    return mode < 2.5 ? exp(-k) : exp(-k * k);
+    return exp(-k * k);
+#endif
+#endif
 }
-vec3 kvFog(vec3 color, vec3 worldPos) { return mix(kv_FogColor, color, kvFogFactor(worldPos)); }
+vec3 kvFog(vec3 color, vec3 worldPos) {
+#if KV_FOG_MODE == 0
+    return color;
+#else
+    return mix(kv_FogColor, color, kvFogFactor(worldPos));
+#endif
+}
 #endif
 )glsl";
 
@@ -149,11 +178,12 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 color = albedo.rgb * kvLight(vWorldPos, n, vBaked);
-#ifdef SPECULAR
+#if defined(SPECULAR) && !defined(KV_BAKED)
+    // The sun's highlight; baked light already holds the sun.
     vec3 toEye = normalize(kv_CameraPos - vWorldPos);
     vec3 h = normalize(kv_SunDirection + toEye);
     float shine = pow(max(dot(n, h), 0.0), 8.0 + 120.0 * _Glossiness) * _Glossiness;
-    color += kv_SunColor * (shine * (1.0 - kv_Baked));
+    color += kv_SunColor * shine;
 #endif
     color += _EmissionColor.rgb;
     kv_FragColor = vec4(kvFog(color, vWorldPos), albedo.a);

@@ -77,8 +77,8 @@ void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale) {
     static std::shared_ptr<Shader> plainShader = Shader::Find("Hidden/Draw2DPlain");
     static auto values = std::make_shared<ShaderValues>();
     const ShaderPass& pass = shader->passes().front();
-    GpuProgram* program = ProgramFor(*shader, 0, pass, false);
-    GpuProgram* plainProgram = ProgramFor(*plainShader, 0, plainShader->passes().front(), false);
+    GpuProgram* program = ProgramFor(*shader, 0, pass, {});
+    GpuProgram* plainProgram = ProgramFor(*plainShader, 0, plainShader->passes().front(), {});
     if (!program || !plainProgram) return;
 
     std::vector<Vertex2D> all;

@@ -50,8 +50,13 @@ void SetCurrentTarget(RenderTexture* target);
 std::shared_ptr<RenderTexture> Temporary(int width, int height, TextureFormat format);
 void ReleaseTemporaries();
 
-/// Draws one camera into a target (its own texture or the frame's scene target).
-void RenderCamera(Camera& camera, RenderTexture& target);
+/// Draws one camera into a target (its own texture or the frame's scene
+/// target) of that size, or straight into the window for nullptr; false when
+/// it drew nothing (switched off or an empty rectangle).
+bool RenderCamera(Camera& camera, RenderTexture* target, glm::ivec2 size);
+/// Something of the camera reads or rewrites the picture it draws: image
+/// effects, command lists or a published depth texture.
+bool UsesItsPicture(const Camera& camera);
 /// Draws the screen-space batches over the output (sRGB bytes), scaled from screen pixels.
 void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale);
 /// What the copy to a target does with sRGB (the order of the copy shaders).

@@ -17,7 +17,9 @@ struct ShaderPass;
 
 namespace gpu {
 
-/// The current context's id (rises with every Init), 0 without one.
+/// The current context's id (rises with every Init), 0 without one. The
+/// context is current on the calling thread once it returns: every way into
+/// GL passes here first.
 unsigned Context();
 void SetContext(unsigned id);
 bool HasExtension(std::string_view name);
@@ -46,11 +48,23 @@ void BindTarget(RenderTexture* target);
 void DeleteFramebuffer(RenderTexture& target);
 /// The window's framebuffer (0, or another when drawing a screenshot).
 void SetWindowFramebuffer(unsigned framebuffer);
+/// The window's framebuffer is sRGB and the device can switch its encoding
+/// off: the scene can then be drawn straight into it.
+bool WindowEncodingSwitchable();
+/// Whether what is drawn into the window is encoded to sRGB from the next
+/// BindTarget on, where that can be switched: on only while the scene is
+/// drawn straight into it. Pictures always encode as their format says.
+void SetWindowEncodes(bool encode);
+/// What the window does with writes now: true when it encodes them to sRGB.
+bool WindowEncodes();
 
 /// Sets blending, depth and culling for a pass, skipping what is already set.
 void ApplyPassState(const ShaderPass& pass);
 /// Copies over the whole target: the pass's blending, no depth, no culling.
 void ApplyBlitState(const ShaderPass& pass);
+/// Turns the sRGB encoding of writes into sRGB targets on or off, where the
+/// device can switch it.
+void SetSrgbWrites(bool on);
 /// Forgets the cached state (after foreign GL calls or a new context).
 void ResetState();
 void Viewport(int x, int y, int width, int height);

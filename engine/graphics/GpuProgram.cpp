@@ -8,6 +8,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -16,6 +17,7 @@ namespace eng {
 namespace {
 
 constexpr int kMaxPointLightsInShader = 4;
+static_assert(ShaderPass::kVariants == ProgramKind::kCount);
 
 /// Attribute slots match the mesh upload's.
 constexpr const char* kAttributes[] = {"kv_Position", "kv_Normal", "kv_UV0",    "kv_UV1",
@@ -44,11 +46,13 @@ constexpr std::pair<std::string_view, EngineUniform> kEngineUniforms[] = {
     {"kv_SrgbOutput", EngineUniform::SrgbOutput},
 };
 
-std::string Preamble(const ShaderPass& pass, bool skinned, bool vertex) {
+std::string Preamble(const ShaderPass& pass, const ProgramKind& kind, bool vertex) {
     std::string out = "#version 300 es\n";
     out += vertex ? "#define VERTEX 1\n" : "#define FRAGMENT 1\n";
     out += fmt::format("#define KV_MAX_BONES {}\n#define KV_MAX_POINT_LIGHTS {}\n", kMaxBones, kMaxPointLightsInShader);
-    if (skinned) out += "#define SKINNED 1\n";
+    out += fmt::format("#define KV_POINT_LIGHTS {}\n#define KV_FOG_MODE {}\n", kind.pointLights, kind.fogMode);
+    if (kind.baked) out += "#define KV_BAKED 1\n";
+    if (kind.skinned) out += "#define SKINNED 1\n";
     for (auto& d : pass.defines) out += "#define " + d + " 1\n";
     // Medium precision halves the speed of a software rasteriser and bands the fog.
     out += "precision highp float;\nprecision highp int;\n#line 1\n";
@@ -107,12 +111,24 @@ void Introspect(GpuProgram& program) {
 
 }  // namespace
 
+int ProgramKind::LightsCompiledFor(int lights) {
+    if (lights <= 0) return 0;
+    if (lights <= 2) return lights;
+    return kMaxPointLightsInShader;
+}
+
+int ProgramKind::Index() const {
+    int lightStep = pointLights <= 0 ? 0 : pointLights == 1 ? 1 : pointLights == 2 ? 2 : 3;
+    int fog = std::clamp(fogMode, 0, kFogModes - 1);
+    return int(skinned) + 2 * (lightStep + kLightSteps * (fog + kFogModes * int(baked)));
+}
+
 std::shared_ptr<GpuProgram> GpuProgram::Build(const std::string& shaderName, int passIndex, const ShaderPass& pass,
-                                              bool skinned) {
+                                              const ProgramKind& kind) {
     if (!gpu::Context()) return nullptr;
     std::string log;
     auto compile = [&](GLenum stage, bool vertex) -> GLuint {
-        GLuint shader = Compile(stage, Preamble(pass, skinned, vertex) + pass.source, log);
+        GLuint shader = Compile(stage, Preamble(pass, kind, vertex) + pass.source, log);
         if (!shader)
             Log::Error("Shader '{}' pass {} ({}): the {} stage does not compile: {}", shaderName, passIndex,
                        pass.sourceName, vertex ? "vertex" : "fragment", log);
@@ -212,23 +228,32 @@ void GpuProgram::BindProperties(const ShaderPass&, const Shader* shader, const S
     lastMainTexture_ = mainTexture;
 }
 
-GpuProgram* ProgramFor(const Shader& shader, int passIndex, const ShaderPass& pass, bool skinned) {
-    size_t variant = skinned ? 1 : 0;
+GpuProgram* ProgramFor(const Shader& shader, int passIndex, const ShaderPass& pass, ProgramKind kind) {
+    if (!pass.readsLight) {
+        kind.pointLights = 0;
+        kind.baked = false;
+    } else {
+        kind.pointLights = ProgramKind::LightsCompiledFor(kind.pointLights);
+    }
+    if (!pass.readsFog) kind.fogMode = 0;
+    size_t variant = size_t(kind.Index());
     auto& slot = pass.programs[variant];
     unsigned context = gpu::Context();
     if (slot && slot->context != context) slot.reset();
     if (!slot && pass.failedIn[variant] != context) {
-        slot = GpuProgram::Build(shader.name, passIndex, pass, skinned);
+        slot = GpuProgram::Build(shader.name, passIndex, pass, kind);
         pass.failedIn[variant] = slot ? 0 : context;
     }
-    return slot ? slot.get() : ErrorProgram(skinned);
+    return slot ? slot.get() : ErrorProgram(kind.skinned);
 }
 
 GpuProgram* ErrorProgram(bool skinned) {
     static std::shared_ptr<Shader> error = Shader::Find("Hidden/Error");
     const ShaderPass& pass = error->passes().front();
-    auto& slot = pass.programs[skinned ? 1 : 0];
-    if (!slot || slot->context != gpu::Context()) slot = GpuProgram::Build(error->name, 0, pass, skinned);
+    ProgramKind kind;
+    kind.skinned = skinned;
+    auto& slot = pass.programs[size_t(kind.Index())];
+    if (!slot || slot->context != gpu::Context()) slot = GpuProgram::Build(error->name, 0, pass, kind);
     return slot.get();
 }
 

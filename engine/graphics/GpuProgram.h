@@ -43,12 +43,36 @@ enum class EngineUniform {
 /// The limits the engine's shader code is written for.
 inline constexpr int kMaxBones = 64;
 
+/// What a draw decides about its pass's code. Each choice is compiled as a
+/// kind of the pass of its own (defines), not left to a uniform: the software
+/// rasteriser runs both sides of a branch and every turn of a loop that any
+/// pixel of a block still needs, so an object with no light in range would
+/// pay for the lights' code, and a scene without fog for the fog's.
+struct ProgramKind {
+    bool skinned = false;
+    /// Point lights the code adds: 0, 1, 2 or 4 (three use the four's code, the last one dark).
+    int pointLights = 0;
+    /// 0 off, 1 linear, 2 exponential, 3 exponential squared.
+    int fogMode = 0;
+    /// The vertex colour is the light (level geometry), in place of ambient and sun.
+    bool baked = false;
+
+    static constexpr int kLightSteps = 4;  // 0, 1, 2, 4 lights
+    static constexpr int kFogModes = 4;
+    static constexpr int kCount = 2 * kLightSteps * kFogModes * 2;
+
+    /// The smallest count with code of its own that holds `lights` (at most 4).
+    static int LightsCompiledFor(int lights);
+    /// A slot in 0..kCount-1.
+    int Index() const;
+};
+
 class GpuProgram {
 public:
     /// Compiles and links; on failure logs the shader's name, pass and the
     /// driver's words, and returns nullptr.
     static std::shared_ptr<GpuProgram> Build(const std::string& shaderName, int passIndex, const ShaderPass& pass,
-                                             bool skinned);
+                                             const ProgramKind& kind);
     ~GpuProgram();
 
     unsigned name = 0;
@@ -84,8 +108,10 @@ private:
 
 /// The magenta program drawn in place of a pass that did not compile.
 GpuProgram* ErrorProgram(bool skinned);
-/// The program of a pass, built on first use; the error program when it failed.
-GpuProgram* ProgramFor(const class Shader& shader, int passIndex, const ShaderPass& pass, bool skinned);
+/// The program of a pass for a kind of draw, built on first use; the error
+/// program when it failed. Choices the pass's code does not read (lights and
+/// fog in a blit) share one program.
+GpuProgram* ProgramFor(const class Shader& shader, int passIndex, const ShaderPass& pass, ProgramKind kind);
 
 /// The global shader values, with a version that rises at each change.
 ShaderValues& GlobalShaderValues();

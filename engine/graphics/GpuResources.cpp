@@ -5,6 +5,7 @@
 #include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
+#include "engine/platform/Platform.h"
 
 #include <GLES3/gl3.h>
 // After the ES 3 header: the extension names it leaves out.
@@ -19,16 +20,36 @@ namespace {
 
 unsigned gContext = 0;
 unsigned gWindowFramebuffer = 0;
+bool gWindowEncodes = false;
 
 struct GlFormat {
     GLenum internal, format, type;
     int bytesPerPixel;
 };
 
-GlFormat FormatOf(const Texture& texture) {
+/// RGBA8 pixels of one colour whose channels are each 0 or 255 (white,
+/// black, a particle's white with its shape in alpha). Such a picture reads
+/// the same with or without sRGB decoding, its smaller levels too.
+bool OneColourOfFullChannels(const std::vector<uint8_t>& rgba) {
+    if (rgba.size() < 4) return false;
+    const uint8_t* first = rgba.data();
+    for (int c = 0; c < 3; ++c)
+        if (first[c] != 0 && first[c] != 255) return false;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        if (rgba[i] != first[0] || rgba[i + 1] != first[1] || rgba[i + 2] != first[2]) return false;
+    return true;
+}
+
+/// `pixels` are the ones about to be uploaded (empty for a target). An sRGB
+/// picture that needs no decoding is stored plainly: the software rasteriser
+/// filters plain 8-bit pictures on a fast integer path that sRGB ones cannot
+/// take, at about half the cost of a lookup.
+GlFormat FormatOf(const Texture& texture, const std::vector<uint8_t>& pixels = {}) {
     switch (texture.format()) {
-        case TextureFormat::RGBA8:
-            return {texture.srgb ? GLenum(GL_SRGB8_ALPHA8) : GLenum(GL_RGBA8), GL_RGBA, GL_UNSIGNED_BYTE, 4};
+        case TextureFormat::RGBA8: {
+            bool decode = texture.srgb && !OneColourOfFullChannels(pixels);
+            return {decode ? GLenum(GL_SRGB8_ALPHA8) : GLenum(GL_RGBA8), GL_RGBA, GL_UNSIGNED_BYTE, 4};
+        }
         case TextureFormat::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1};
         case TextureFormat::RGBA16F: return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, 8};
         case TextureFormat::R16F: return {GL_R16F, GL_RED, GL_HALF_FLOAT, 2};
@@ -68,9 +89,9 @@ void SetSampling(const Texture& texture) {
 }
 
 void Upload(Texture& texture) {
-    GlFormat f = FormatOf(texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const auto& pixels = texture.pixels();
+    GlFormat f = FormatOf(texture, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     std::vector<uint8_t> flipped;
     if (!pixels.empty()) flipped = FlipRows(pixels.data(), texture.width(), texture.height(), f.bytesPerPixel);
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(f.internal), texture.width(), texture.height(), 0, f.format, f.type,
@@ -84,11 +105,15 @@ void Upload(Texture& texture) {
 
 }  // namespace
 
-unsigned Context() { return gContext; }
+unsigned Context() {
+    // A frame being shown on the presenting thread has the context.
+    if (gContext) Platform::HoldContext();
+    return gContext;
+}
 void SetContext(unsigned id) { gContext = id; }
 
 bool HasExtension(std::string_view name) {
-    if (!gContext) return false;
+    if (!Context()) return false;
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -101,7 +126,7 @@ bool HasExtension(std::string_view name) {
 // ---------------------------------------------------------------- textures
 
 unsigned TextureName(Texture& texture) {
-    if (!gContext) return 0;
+    if (!Context()) return 0;
     if (texture.glContext != gContext) {
         texture.SetGlName(0);
         texture.dirty = true;
@@ -148,7 +173,7 @@ bool SampleStoredBytes(Texture& texture, bool stored) {
 }
 
 void DeleteTexture(Texture& texture) {
-    if (texture.glName() && texture.glContext == gContext && gContext) {
+    if (texture.glName() && texture.glContext == gContext && Context()) {
         GLuint name = texture.glName();
         glDeleteTextures(1, &name);
     }
@@ -224,7 +249,7 @@ void UploadMesh(const Mesh& mesh) {
 }  // namespace
 
 bool BindMesh(const Mesh& mesh) {
-    if (!gContext || mesh.vertices.empty() || mesh.indices.empty()) return false;
+    if (!Context() || mesh.vertices.empty() || mesh.indices.empty()) return false;
     auto& g = mesh.gpu;
     if (g.context != gContext) g = {.context = gContext};
     if (!g.vao || g.version != mesh.version()) {
@@ -250,7 +275,7 @@ void DrawIndices(uint32_t firstIndex, uint32_t indexCount) {
 
 void DeleteMesh(const Mesh& mesh) {
     auto& g = mesh.gpu;
-    if (g.vao && g.context == gContext && gContext) {
+    if (g.vao && g.context == gContext && Context()) {
         glDeleteVertexArrays(1, &g.vao);
         glDeleteBuffers(1, &g.vertexBuffer);
         glDeleteBuffers(1, &g.indexBuffer);
@@ -261,7 +286,7 @@ void DeleteMesh(const Mesh& mesh) {
 // ------------------------------------------------------------ render targets
 
 bool EnsureFramebuffer(RenderTexture& target) {
-    if (!gContext) return false;
+    if (!Context()) return false;
     if (target.glContext != gContext) target.glFramebuffer = 0;
     if (target.glFramebuffer && !target.dirty) return true;
     if (!RenderTexture::SupportsFormat(target.format())) return false;
@@ -283,19 +308,36 @@ bool EnsureFramebuffer(RenderTexture& target) {
 }
 
 void BindTarget(RenderTexture* target) {
+    if (!Context()) return;
     if (target && EnsureFramebuffer(*target)) {
         glBindFramebuffer(GL_FRAMEBUFFER, target->glFramebuffer);
+        SetSrgbWrites(true);
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, gWindowFramebuffer);
+    SetSrgbWrites(gWindowEncodes);
 }
 
 void DeleteFramebuffer(RenderTexture& target) {
-    if (target.glFramebuffer && target.glContext == gContext && gContext)
+    if (target.glFramebuffer && target.glContext == gContext && Context())
         glDeleteFramebuffers(1, &target.glFramebuffer);
     target.glFramebuffer = 0;
 }
 
 void SetWindowFramebuffer(unsigned framebuffer) { gWindowFramebuffer = framebuffer; }
+
+bool WindowEncodingSwitchable() {
+    static unsigned checkedIn = 0;
+    static bool switchable = false;
+    if (checkedIn != gContext) {
+        checkedIn = gContext;
+        switchable = Platform::FramebufferIsSrgb() && HasExtension("GL_EXT_sRGB_write_control");
+    }
+    return switchable;
+}
+
+void SetWindowEncodes(bool encode) { gWindowEncodes = encode; }
+
+bool WindowEncodes() { return Platform::FramebufferIsSrgb() && (!WindowEncodingSwitchable() || gWindowEncodes); }
 
 }  // namespace eng::gpu

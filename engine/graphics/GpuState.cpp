@@ -4,6 +4,8 @@
 #include "engine/graphics/Shader.h"
 
 #include <GLES3/gl3.h>
+// After the ES 3 header: the extension names it leaves out.
+#include <GLES2/gl2ext.h>
 
 #include <optional>
 
@@ -17,6 +19,7 @@ struct State {
     std::optional<DepthTest> ztest;
     std::optional<CullMode> cull;
     std::optional<std::pair<float, float>> offset;
+    std::optional<bool> srgbWrites;
 };
 State gState;
 
@@ -104,6 +107,15 @@ void ApplyBlitState(const ShaderPass& pass) {
     SetDepth(false, DepthTest::Always);
     SetCull(CullMode::Off);
     SetOffset(0, 0);
+}
+
+void SetSrgbWrites(bool on) {
+    if (!WindowEncodingSwitchable() || gState.srgbWrites == on) return;
+    gState.srgbWrites = on;
+    if (on)
+        glEnable(GL_FRAMEBUFFER_SRGB_EXT);
+    else
+        glDisable(GL_FRAMEBUFFER_SRGB_EXT);
 }
 
 void ResetState() {

@@ -125,28 +125,56 @@ void PresentScene(RenderTexture& scene, RenderTexture* output, glm::ivec2 output
     render::Blit(&scene, output, nullptr, -1, render::SrgbCopy::Encode);
 }
 
+bool ClearsWholePicture(const Camera& camera) {
+    const Rect& r = camera.rect;
+    bool whole = r.x <= 0 && r.y <= 0 && r.x + r.width >= 1 && r.y + r.height >= 1;
+    return whole && (camera.clearFlags == CameraClear::Skybox || camera.clearFlags == CameraClear::SolidColor);
+}
+
+/// The screen cameras may draw straight into the window, which then encodes
+/// as they write, when their picture would only be copied over as it is: at
+/// the window's own size, nothing of theirs reading the picture, and the
+/// first of them clearing all of it (the picture keeps what the last frame
+/// left outside a camera's part, a swapped window does not). This saves the
+/// copy, and the wait for the finished picture before it.
+bool CanDrawStraight(RenderTexture* output, glm::ivec2 outputSize, glm::ivec2 internal) {
+    if (output || internal != outputSize || !gpu::WindowEncodingSwitchable()) return false;
+    bool first = true;
+    for (Camera* camera : Camera::allCameras()) {
+        if (!camera->IsActiveAndEnabled() || camera->targetTexture) continue;
+        if (first && !ClearsWholePicture(*camera)) return false;
+        if (render::UsesItsPicture(*camera)) return false;
+        first = false;
+    }
+    return !first;
+}
+
 /// Every camera, the picture scaled onto the output, then the screen-space
 /// batches. The output holds sRGB bytes as they are written.
 void DrawFrameInto(RenderTexture* output, glm::ivec2 outputSize, float renderScale) {
     glm::ivec2 internal = glm::max(glm::ivec2(glm::round(Vec2(outputSize) * renderScale)), glm::ivec2(1));
-    RenderTexture& scene = SceneTarget(internal);
+    bool straight = CanDrawStraight(output, outputSize, internal);
+    RenderTexture* scene = straight ? nullptr : &SceneTarget(internal);
+    gpu::SetWindowEncodes(straight);
     bool drewScreen = false;
     for (Camera* camera : Camera::allCameras()) {
         if (!camera->IsActiveAndEnabled()) continue;
-        if (camera->targetTexture) {
-            render::RenderCamera(*camera, *camera->targetTexture);
+        if (RenderTexture* own = camera->targetTexture.get()) {
+            render::RenderCamera(*camera, own, {own->width(), own->height()});
         } else {
-            render::RenderCamera(*camera, scene);
-            drewScreen = true;
+            bool drew = render::RenderCamera(*camera, scene, internal);
+            // The picture keeps the last frame's where a camera drew nothing; the window does not.
+            drewScreen |= drew || scene;
         }
         ++render::Stats().cameras;
     }
+    gpu::SetWindowEncodes(false);
     render::SetCurrentTarget(output);
     gpu::BindTarget(output);
     gpu::Viewport(0, 0, outputSize.x, outputSize.y);
-    if (drewScreen) {
-        PresentScene(scene, output, outputSize);
-    } else {
+    if (drewScreen && !straight) {
+        PresentScene(*scene, output, outputSize);
+    } else if (!drewScreen) {
         gpu::Clear(true, true, Color::Black());
     }
     render::MarkPart(Graphics::FramePart::Present);
@@ -237,6 +265,8 @@ glm::ivec2 ScreenSize() { return glm::max(Screen::size(), glm::ivec2(1)); }
 void RenderFrame() {
     auto& g = G();
     if (!g.ready) return;
+    // The last frame may still be on its way to the screen, with the context.
+    Platform::HoldContext();
     // Pictures asked for through the engine-wide queue (the test driver, the screenshot tool).
     for (auto& request : ScreenCapture::TakePending()) CaptureScreenshot(request.path, request.sizeFactor);
     g.stats = {};
@@ -247,7 +277,7 @@ void RenderFrame() {
     Renderer::SetCurrentFrame(++g.frameNumber);
     gpu::ResetState();
     glm::ivec2 drawable = glm::max(Platform::DrawableSize(), glm::ivec2(1));
-    if (Platform::FramebufferIsSrgb()) {
+    if (gpu::WindowEncodes()) {
         // The interface blends in sRGB as it was designed, which a window
         // that encodes every write cannot do: the frame is put together in a
         // picture of encoded bytes and copied over decoded, so the window
@@ -282,7 +312,7 @@ void Blit(Texture* source, RenderTexture* destination, Material* material, int p
     if (!G().ready) return;
     bool toWindow = !destination && !render::CurrentTarget();
     render::Blit(source, destination ? destination : render::CurrentTarget(), material, pass,
-                 toWindow && !Platform::FramebufferIsSrgb() ? render::SrgbCopy::Encode : render::SrgbCopy::Keep);
+                 toWindow && !gpu::WindowEncodes() ? render::SrgbCopy::Encode : render::SrgbCopy::Keep);
 }
 
 void CaptureScreenshot(const std::string& path, int factor) {

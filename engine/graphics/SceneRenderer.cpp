@@ -56,6 +56,9 @@ struct LightSet {
     std::array<Vec4, QualitySettings::kMaxPointLights> color{};
 };
 
+/// Where an unused light slot stands: one metre of range and no colour.
+constexpr Vec4 kDarkLight{0, 0, 0, 1};
+
 Vec3 LinearRgb(const Color& c) { return Vec3(SrgbToLinear(c.r), SrgbToLinear(c.g), SrgbToLinear(c.b)); }
 
 /// The brightest enabled sun.
@@ -122,6 +125,8 @@ LightSet LightsFor(const Bounds& bounds, bool baked, int layerBit) {
         set.posRange[size_t(i)] = Vec4(l->object().position(), l->range);
         set.color[size_t(i)] = Vec4(LinearRgb(l->color) * l->intensity, 1);
     }
+    // Three lights run the four's code: the last adds nothing.
+    for (int i = set.count; i < QualitySettings::kMaxPointLights; ++i) set.posRange[size_t(i)] = kDarkLight;
     return set;
 }
 
@@ -137,24 +142,31 @@ void SendObjectUniforms(GpuProgram& program, const DrawRequest& r, const LightSe
         glUniform3fv(program.Location(EngineUniform::Ambient), 1, &lights.ambient[0]);
     if (program.Has(EngineUniform::Baked)) glUniform1f(program.Location(EngineUniform::Baked), r.baked ? 1.0f : 0.0f);
     if (program.Has(EngineUniform::PointCount)) glUniform1i(program.Location(EngineUniform::PointCount), lights.count);
-    if (lights.count > 0) {
+    if (int slots = ProgramKind::LightsCompiledFor(lights.count); slots > 0) {
         if (program.Has(EngineUniform::PointPosRange))
-            glUniform4fv(program.Location(EngineUniform::PointPosRange), lights.count, &lights.posRange[0][0]);
+            glUniform4fv(program.Location(EngineUniform::PointPosRange), slots, &lights.posRange[0][0]);
         if (program.Has(EngineUniform::PointColor))
-            glUniform4fv(program.Location(EngineUniform::PointColor), lights.count, &lights.color[0][0]);
+            glUniform4fv(program.Location(EngineUniform::PointColor), slots, &lights.color[0][0]);
     }
     if (r.bones && !r.bones->empty() && program.Has(EngineUniform::Bones))
         glUniform4fv(program.Location(EngineUniform::Bones), GLsizei(r.bones->size()), &(*r.bones)[0][0]);
 }
 
+/// The view's fog as the number its programs are compiled for.
+int FogModeOf(const View& view) { return int(std::lround(view.fogParams.w)); }
+
 void DrawItem(const Item& item, const LightSet& lights, GpuProgram*& current) {
     const DrawRequest& r = item.request;
     const Shader* shader = r.material->shader().get();
     if (!shader || !gpu::BindMesh(*r.mesh)) return;
-    bool skinned = r.bones != nullptr;
+    ProgramKind kind;
+    kind.skinned = r.bones != nullptr;
+    kind.pointLights = lights.count;
+    kind.fogMode = FogModeOf(CurrentView());
+    kind.baked = r.baked;
     const auto& passes = shader->passes();
     for (size_t p = 0; p < passes.size(); ++p) {
-        GpuProgram* program = ProgramFor(*shader, int(p), passes[p], skinned);
+        GpuProgram* program = ProgramFor(*shader, int(p), passes[p], kind);
         if (!program) continue;
         if (program != current) {
             glUseProgram(program->name);
@@ -195,7 +207,7 @@ void DrawSky(const Material& sky) {
     if (!shader) return;
     const auto& passes = shader->passes();
     for (size_t p = 0; p < passes.size(); ++p) {
-        GpuProgram* program = ProgramFor(*shader, int(p), passes[p], false);
+        GpuProgram* program = ProgramFor(*shader, int(p), passes[p], {});
         glUseProgram(program->name);
         SendViewUniforms(*program);
         program->BindProperties(passes[p], shader, &sky.values(), nullptr);
@@ -217,7 +229,7 @@ void Clear(const Camera& camera) {
         if (auto sky = SkyFor(camera)) DrawSky(*sky);
 }
 
-View ViewOf(const Camera& camera, const RenderTexture& target) {
+View ViewOf(const Camera& camera, glm::ivec2 targetSize) {
     View v;
     v.view = camera.worldToCameraMatrix();
     v.projection = camera.projectionMatrix();
@@ -225,7 +237,7 @@ View ViewOf(const Camera& camera, const RenderTexture& target) {
     v.position = camera.object().position();
     v.nearPlane = camera.nearClipPlane;
     v.farPlane = camera.farClipPlane;
-    v.targetSize = {target.width(), target.height()};
+    v.targetSize = targetSize;
     FindSun(v, camera.cullingMask);
     SetFog(v);
     return v;
@@ -275,6 +287,9 @@ void DrawScene(Camera& camera) {
     });
     GpuProgram* current = nullptr;
     bool opaqueMarked = false;
+    // No flush between draws: the software rasteriser's threads would start
+    // early, but each flush makes them load the picture again and wait for
+    // the slowest of them, and the frame took longer.
     for (const Item& item : items) {
         if (!opaqueMarked && item.queue >= RenderQueue::kFirstTransparent) {
             MarkPart(Graphics::FramePart::Opaque);
@@ -392,19 +407,28 @@ void ReleaseTemporaries() {
     if (!gpu::Context()) gPool.clear();
 }
 
-void RenderCamera(Camera& camera, RenderTexture& target) {
+bool UsesItsPicture(const Camera& camera) {
+    if (camera.depthTextureMode & DepthTextureMode::kDepth) return true;
+    for (auto event : {CameraEvent::BeforeImageEffects, CameraEvent::AfterImageEffects, CameraEvent::AfterEverything})
+        if (!camera.GetCommandLists(event).empty()) return true;
+    for (auto& c : camera.object().components())
+        if (!c->lifecycle().destroyed && HasRenderImage(*c)) return true;
+    return false;
+}
+
+bool RenderCamera(Camera& camera, RenderTexture* target, glm::ivec2 size) {
     RunPreRender(camera);
-    if (!camera.IsActiveAndEnabled()) return;  // a pre-render step may switch it off
-    SetView(ViewOf(camera, target));
-    SetCurrentTarget(&target);
-    gpu::BindTarget(&target);
+    if (!camera.IsActiveAndEnabled()) return false;  // a pre-render step may switch it off
+    SetView(ViewOf(camera, size));
+    SetCurrentTarget(target);
+    gpu::BindTarget(target);
     Rect r = camera.rect;
-    int x0 = int(std::lround(math::Clamp01(r.x) * target.width()));
-    int y0 = int(std::lround(math::Clamp01(r.y) * target.height()));
-    int x1 = int(std::lround(math::Clamp01(r.x + r.width) * target.width()));
-    int y1 = int(std::lround(math::Clamp01(r.y + r.height) * target.height()));
-    if (x1 <= x0 || y1 <= y0) return;
-    bool partial = x0 > 0 || y0 > 0 || x1 < target.width() || y1 < target.height();
+    int x0 = int(std::lround(math::Clamp01(r.x) * size.x));
+    int y0 = int(std::lround(math::Clamp01(r.y) * size.y));
+    int x1 = int(std::lround(math::Clamp01(r.x + r.width) * size.x));
+    int y1 = int(std::lround(math::Clamp01(r.y + r.height) * size.y));
+    if (x1 <= x0 || y1 <= y0) return false;
+    bool partial = x0 > 0 || y0 > 0 || x1 < size.x || y1 < size.y;
     gpu::Viewport(x0, y0, x1 - x0, y1 - y0);
     // The clear obeys the scissor, so a camera that covers part of the
     // target clears only its part.
@@ -416,16 +440,22 @@ void RenderCamera(Camera& camera, RenderTexture& target) {
     MarkPart(Graphics::FramePart::Clear);
     DrawScene(camera);
     if (partial) glDisable(GL_SCISSOR_TEST);
-    if (camera.depthTextureMode & DepthTextureMode::kDepth) {
-        camera.SetLastDepth(target.depthTexture());
-        Shader::SetGlobalTexture("_CameraDepthTexture", target.depthTexture());
+    // Drawn straight into the window only while nothing reads the picture; a
+    // pre-render step that adds such a reader is served from the next frame,
+    // which goes through the picture again.
+    if (target) {
+        if (camera.depthTextureMode & DepthTextureMode::kDepth) {
+            camera.SetLastDepth(target->depthTexture());
+            Shader::SetGlobalTexture("_CameraDepthTexture", target->depthTexture());
+        }
+        RunCommandLists(camera, CameraEvent::BeforeImageEffects, *target);
+        RunImageEffects(camera, *target);
+        RunCommandLists(camera, CameraEvent::AfterImageEffects, *target);
+        RunCommandLists(camera, CameraEvent::AfterEverything, *target);
     }
-    RunCommandLists(camera, CameraEvent::BeforeImageEffects, target);
-    RunImageEffects(camera, target);
-    RunCommandLists(camera, CameraEvent::AfterImageEffects, target);
-    RunCommandLists(camera, CameraEvent::AfterEverything, target);
     MarkPart(Graphics::FramePart::Effects);
     SetCurrentTarget(nullptr);
+    return true;
 }
 
 namespace {
@@ -453,7 +483,9 @@ void Blit(Texture* source, RenderTexture* destination, Material* material, int p
     const auto& passes = shader->passes();
     for (size_t p = 0; p < passes.size(); ++p) {
         if (pass >= 0 && int(p) != pass) continue;
-        GpuProgram* program = ProgramFor(*shader, int(p), passes[p], false);
+        ProgramKind kind;
+        kind.fogMode = FogModeOf(CurrentView());
+        GpuProgram* program = ProgramFor(*shader, int(p), passes[p], kind);
         glUseProgram(program->name);
         SendViewUniforms(*program);
         if (program->Has(EngineUniform::SrgbOutput))

@@ -75,8 +75,12 @@ std::optional<std::string> SourceText(std::string_view fileName) {
     return std::nullopt;
 }
 
-/// Replaces `#include "X"` lines by the file's text.
-bool ExpandIncludes(std::string& text, const std::string& shaderName, int depth) {
+constexpr std::string_view kEngineLibrary = "Korvath.glsl";
+
+/// Replaces `#include "X"` lines by the file's text. `authored` gathers the
+/// lines that are not the engine library's, to see which of its helpers the
+/// pass calls.
+bool ExpandIncludes(std::string& text, const std::string& shaderName, int depth, std::string& authored) {
     std::string out;
     size_t start = 0;
     while (start < text.size()) {
@@ -92,12 +96,16 @@ bool ExpandIncludes(std::string& text, const std::string& shaderName, int depth)
                 Log::Error("Shader '{}': cannot include '{}'", shaderName, name);
                 return false;
             }
-            if (!ExpandIncludes(*included, shaderName, depth + 1)) return false;
+            std::string ignored;
+            if (!ExpandIncludes(*included, shaderName, depth + 1, name == kEngineLibrary ? ignored : authored))
+                return false;
             out += *included;
             out += "\n";
         } else {
             out.append(line);
             out += '\n';
+            authored.append(line);
+            authored += '\n';
         }
         start = end + 1;
     }
@@ -218,8 +226,11 @@ private:
             Problem(*source, "no shader source '" + pass.sourceName + "'");
             return false;
         }
-        if (!ExpandIncludes(*text, shader_.name, 0)) return false;
+        std::string authored;
+        if (!ExpandIncludes(*text, shader_.name, 0, authored)) return false;
         pass.source = std::move(*text);
+        pass.readsLight = authored.find("kvLight") != std::string::npos;
+        pass.readsFog = authored.find("kvFog") != std::string::npos;
         if (const Node* n = node.Find("name")) pass.name = n->scalar;
         if (const Node* d = node.Find("defines"))
             for (auto& item : d->items) pass.defines.push_back(item.scalar);

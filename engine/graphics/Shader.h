@@ -77,10 +77,16 @@ struct ShaderPass {
     CullMode cull = CullMode::Back;
     float offsetFactor = 0, offsetUnits = 0;
 
-    /// Compiled on first use, one per variant (plain, skinned).
-    static constexpr int kVariants = 2;
+    /// The source calls the engine's lighting (kvLight) or fog (kvFog,
+    /// kvFogFactor): only then does it have kinds per light count, baked
+    /// light or fog mode.
+    bool readsLight = false;
+    bool readsFog = false;
+
+    /// Compiled on first use, one per kind of draw (GpuProgram.h's ProgramKind).
+    static constexpr int kVariants = 64;
     mutable std::array<std::shared_ptr<GpuProgram>, kVariants> programs;
-    /// The context in which a variant failed to build, so it is not tried every frame.
+    /// The context in which a kind failed to build, so it is not tried every frame.
     mutable std::array<unsigned, kVariants> failedIn{};
 };
 

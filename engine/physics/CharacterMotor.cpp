@@ -94,14 +94,23 @@ void CharacterMotor::UpdateMotion(float seconds) {
     // On the ground it presses down far enough to follow steps and slopes down.
     float pressDown = grounded ? std::max(cc->stepOffset, glm::length(horizontal) * seconds) : 0.f;
     step.y -= pressDown;
+    float heightBefore = object().position().y;
     uint32_t flags = cc->Move(step);
     bool onGround = (flags & kCollidedBelow) &&
                     cc->groundNormal().y >= std::cos(glm::radians(std::clamp(cc->slopeLimit, 0.f, 90.f))) - 1e-4f;
     if (grounded && !onGround && pressDown > 0) {
-        // Walked off an edge: take back the press, which found no ground.
-        object().SetPosition(object().position() + Vec3(0, pressDown, 0));
-        PhysicsWorld::Get().SyncOne(cc);
-        cc->AddVelocity(Vec3(0, pressDown / seconds, 0));
+        // Walked off an edge: take back the press, which found no ground. Only
+        // as far as it went down: a press stopped at once by something steep
+        // (a body at the feet, the corner of a crate) took the member nowhere,
+        // and taking back the whole press would fling it upward.
+        float fallen = heightBefore - object().position().y;
+        // What it went down beyond gravity's own step (vertical is not above zero on the ground).
+        float pressed = std::clamp(fallen + vertical * seconds, 0.f, pressDown);
+        if (pressed > 0) {
+            object().SetPosition(object().position() + Vec3(0, pressed, 0));
+            PhysicsWorld::Get().SyncOne(cc);
+            cc->AddVelocity(Vec3(0, pressed / seconds, 0));
+        }
     }
     grounded = onGround;
     movement.velocity = cc->velocity();

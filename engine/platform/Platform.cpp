@@ -38,6 +38,7 @@ void Shutdown() {
     SdlState& state = State();
     if (!state.initialised) return;
     for (auto& [id, controller] : state.controllers) SDL_GameControllerClose(controller);
+    StopSwapping();
     if (state.glContext) SDL_GL_DeleteContext(state.glContext);
     if (state.window) SDL_DestroyWindow(state.window);
     SDL_Quit();

@@ -27,13 +27,20 @@ bool IsHeadless();
 /// desktop and ignores the size. False (logged) in headless mode or on failure.
 bool CreateWindow(int width, int height, bool borderlessFullscreen, std::string_view title);
 bool HasWindow();
+/// Shows what was drawn. The swap itself runs on a thread of its own, which
+/// takes the GL context along; HoldContext brings it back.
 void SwapWindow();
+/// Waits for a frame still being shown and makes the GL context current on
+/// the calling thread: whatever talks to GL outside the renderer's frame
+/// calls it first (the renderer does at its own entry points).
+void HoldContext();
 /// The size in pixels the renderer draws into.
 glm::ivec2 DrawableSize();
 /// The size in the window system's units; smaller than DrawableSize on high-DPI screens.
 glm::ivec2 WindowSize();
-/// The window's framebuffer encodes to sRGB as it is written: a shader then
-/// writes linear colours. Drivers differ (Xvfb grants it, offscreen does not).
+/// The window's framebuffer encodes to sRGB as it is written (while the GL
+/// state lets it, where the context can switch that): a shader then writes
+/// linear colours. Drivers differ (Xvfb grants it, offscreen does not).
 bool FramebufferIsSrgb();
 /// True when the driver accepted the request.
 bool SetVSync(bool on);

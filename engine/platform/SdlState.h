@@ -30,4 +30,7 @@ SdlState& State();
 /// while the window has no focus.
 void ApplyCursor(const CursorState& wanted);
 
+/// Brings the context back from the presenting thread and ends that thread.
+void StopSwapping();
+
 }  // namespace eng::Platform

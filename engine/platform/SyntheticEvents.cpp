@@ -1,6 +1,7 @@
 #include "engine/platform/SyntheticEvents.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SdlKeys.h"
 #include "engine/platform/SdlState.h"
 
@@ -37,6 +38,7 @@ SDL_Scancode ScancodeOf(KeyCode key) {
 
 bool ResizeWindow(int width, int height) {
     if (!State().window) return false;
+    HoldContext();
     SDL_SetWindowSize(State().window, width, height);
     return true;
 }

@@ -31,6 +31,32 @@ bool DefaultFramebufferIsSrgb() {
     return static_cast<unsigned int>(encoding) == kSrgb;
 }
 
+// Whether the context can switch the sRGB encoding of writes off and on.
+bool HasSrgbWriteControl() {
+    using GetIntegerFn = void (*)(unsigned int, int*);
+    using GetStringiFn = const unsigned char* (*)(unsigned int, unsigned int);
+    constexpr unsigned int kNumExtensions = 0x821D, kExtensions = 0x1F03;
+    auto getInteger = reinterpret_cast<GetIntegerFn>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    auto getStringi = reinterpret_cast<GetStringiFn>(SDL_GL_GetProcAddress("glGetStringi"));
+    if (!getInteger || !getStringi) return false;
+    int count = 0;
+    getInteger(kNumExtensions, &count);
+    for (int i = 0; i < count; ++i) {
+        auto* name = reinterpret_cast<const char*>(getStringi(kExtensions, static_cast<unsigned int>(i)));
+        if (name && std::string_view(name) == "GL_EXT_sRGB_write_control") return true;
+    }
+    return false;
+}
+
+void Close() {
+    SdlState& state = State();
+    if (state.glContext) SDL_GL_DeleteContext(state.glContext);
+    if (state.window) SDL_DestroyWindow(state.window);
+    state.window = nullptr;
+    state.glContext = nullptr;
+    state.srgbFramebuffer = false;
+}
+
 // One attempt; leaves nothing behind when it fails.
 bool TryOpen(int width, int height, Uint32 flags, const std::string& title, bool srgb) {
     SdlState& state = State();
@@ -43,10 +69,17 @@ bool TryOpen(int width, int height, Uint32 flags, const std::string& title, bool
         state.srgbFramebuffer = DefaultFramebufferIsSrgb();
         return true;
     }
-    if (state.glContext) SDL_GL_DeleteContext(state.glContext);
-    SDL_DestroyWindow(state.window);
-    state.window = nullptr;
-    state.glContext = nullptr;
+    Close();
+    return false;
+}
+
+// An sRGB framebuffer whose encoding can be switched off: the renderer then
+// draws the scene straight into the window, encoded as it is written, and the
+// interface on top unencoded.
+bool TryOpenSwitchableSrgb(int width, int height, Uint32 flags, const std::string& title) {
+    if (!TryOpen(width, height, flags, title, true)) return false;
+    if (State().srgbFramebuffer && HasSrgbWriteControl()) return true;
+    Close();
     return false;
 }
 
@@ -65,11 +98,13 @@ bool CreateWindow(int width, int height, bool borderlessFullscreen, std::string_
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (borderlessFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::string name(title);
-    // A plain framebuffer first: the renderer encodes sRGB in the copy of the
+    // Then a plain framebuffer: the renderer encodes sRGB in the copy of the
     // scene onto it and draws the interface straight on top. On an sRGB one
-    // the interface, which blends in sRGB as it is designed, needs a picture
-    // of its own and one more copy of the whole screen each frame.
-    if (TryOpen(width, height, flags, name, false) || TryOpen(width, height, flags, name, true)) {
+    // that cannot be switched off the interface, which blends in sRGB as it
+    // is designed, needs a picture of its own and one more copy of the whole
+    // screen each frame.
+    if (TryOpenSwitchableSrgb(width, height, flags, name) || TryOpen(width, height, flags, name, false) ||
+        TryOpen(width, height, flags, name, true)) {
         Screen::Refresh();
         return true;
     }
@@ -79,10 +114,6 @@ bool CreateWindow(int width, int height, bool borderlessFullscreen, std::string_
 }
 
 bool HasWindow() { return State().window != nullptr; }
-
-void SwapWindow() {
-    if (State().window) SDL_GL_SwapWindow(State().window);
-}
 
 glm::ivec2 DrawableSize() {
     glm::ivec2 size(0);
@@ -98,7 +129,10 @@ glm::ivec2 WindowSize() {
 
 bool FramebufferIsSrgb() { return State().glContext && State().srgbFramebuffer; }
 
-bool SetVSync(bool on) { return State().glContext && SDL_GL_SetSwapInterval(on ? 1 : 0) == 0; }
+bool SetVSync(bool on) {
+    HoldContext();
+    return State().glContext && SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+}
 
 void* GetProcAddress(const char* name) { return State().glContext ? SDL_GL_GetProcAddress(name) : nullptr; }
 

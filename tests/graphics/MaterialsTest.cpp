@@ -5,6 +5,8 @@
 
 #include <stb_image_write.h>
 
+#include <array>
+
 using namespace eng;
 using namespace graphics_test;
 
@@ -243,4 +245,40 @@ TEST_F(Materials, PicturesLeaveTheCpuOnceUploadedAndComeBackWhenNeeded) {
     Render();
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_TRUE(ErrorMentions("Textures/Cut"));
+}
+
+// A picture of one full colour is stored without sRGB decoding (it reads the
+// same, and costs less to filter); any other keeps its decoding.
+TEST_F(Materials, PicturesReadAsAuthoredWhicheverWayTheyAreStored) {
+    AddCamera();
+    struct Case {
+        const char* what;
+        std::array<uint8_t, 16> rgba;  // 2 x 2, rows from the top
+        const char* shader;
+        int expected;  // the screen's byte at the lower right quarter
+    };
+    const Case cases[] = {
+        {"white", {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, "Unlit", 255},
+        {"white at half alpha",
+         {255, 255, 255, 128, 255, 255, 255, 128, 255, 255, 255, 128, 255, 255, 255, 128},
+         "Unlit/Transparent",
+         SrgbByte(128 / 255.0f)},
+        {"grey", {128, 128, 128, 255, 128, 128, 128, 255, 128, 128, 128, 255, 128, 128, 128, 255}, "Unlit", 128},
+        // Only the first pixel is white: the rest must still be decoded.
+        {"white then grey",
+         {255, 255, 255, 255, 128, 128, 128, 255, 128, 128, 128, 255, 128, 128, 128, 255},
+         "Unlit",
+         128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto texture = Texture::Create(2, 2, TextureFormat::RGBA8, c.rgba.data());
+        texture->linearFilter = false;
+        auto material = Unlit(Color::White(), c.shader);
+        material->SetMainTexture(texture);
+        MeshRenderer* quad = AddMesh(Quad(8), material);
+        glm::ivec4 p = Render(kWidth * 3 / 4, kHeight / 4);
+        EXPECT_RGB_NEAR(p, c.expected, c.expected, c.expected);
+        quad->object().SetActive(false);
+    }
 }

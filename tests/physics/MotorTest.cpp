@@ -216,6 +216,43 @@ TEST_F(Motor, RecoversFromStandingInTheGroundOrSharingASpotUnlessBothAreMembers)
     EXPECT_LT(glm::distance(c->object().position(), d->object().position()), 0.01f);
 }
 
+// Wedged between a fence and a cabinet's corner with a fallen body's head at
+// its feet, the member's press down meets the head, steep, before the floor.
+// That is no ledge walked off: taking the whole press back once flung it
+// metres up, and over the fence.
+TEST_F(Motor, AHeadAtTheFeetInATightCornerIsNoLedgeToStepOff) {
+    Floor();
+    Box("Fence", {0, 1.5f, -0.84f}, {4, 3, 0.16f});
+    Box("Cabinet", {0, 0.85f, 0}, {1, 1.7f, 0.6f});
+    const Vec3 feet(-0.82f, 0.008f, -0.414f);
+    const float memberRadius = 0.35f;
+    const Vec3 towardMember = glm::normalize(Vec3(0.71f, 0.33f, -0.62f));
+    struct Case {
+        float headRadius;
+        float overlap;  // metres the head starts inside the member
+    };
+    const Case cases[] = {{0.12f, 0}, {0.12f, 0.02f}, {0.15f, 0}, {0.2f, 0}};
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "head " << c.headRadius << " m, overlap " << c.overlap << " m");
+        Vec3 head = feet + Vec3(0, memberRadius, 0) - towardMember * (memberRadius + c.headRadius - c.overlap);
+        Object* ball = Ball("Head", head, c.headRadius);
+        CharacterMotor* m = Walker(feet, "Member" + std::to_string(index++));
+        Controller(m)->radius = memberRadius;
+        Controller(m)->center = {0, 0.9f, 0};
+        float highest = 0;
+        for (int i = 0; i < 30; ++i) {
+            Frames(1, 0.025f);
+            highest = std::max(highest, m->object().position().y);
+        }
+        EXPECT_LT(highest, 0.2f);  // a little onto the head at most
+        EXPECT_LT(m->movement.velocity.y, 1);
+        world().Destroy(m->GetObject());
+        world().Destroy(ball);
+        Frames(1);
+    }
+}
+
 TEST_F(Motor, NeitherTriggersNorWhatItCarriesBlockIt) {
     Floor();
     Object* volume = Box("Volume", {0, 1, 3}, {4, 2, 1});

@@ -37,6 +37,7 @@ struct MonkeyOptions {
     float seconds = 20;     // game seconds
     DriverOptions driver;
     double watchdogSeconds = 120;  // real seconds a frame or a load may take
+    bool noMenuKeys = false;       // the hands leave the pause keys alone, so a run stays in its level longer
     int stallAtFrame = -1;         // holds this frame forever: the watchdog's own check
     int poisonAtFrame = -1;        // the team's pose made NaN after this frame: the pose check's own
 };

@@ -27,12 +27,15 @@ namespace {
 /// How far a run got: what a person playing at random would have seen.
 class MonkeyTally {
 public:
+    explicit MonkeyTally(int fps) : fps_(fps) {}
+
     void Look(const std::string& scene) {
-        if (scenes_.empty() || scenes_.back() != scene) {
-            scenes_.push_back(scene);
+        if (scenes_.empty() || scenes_.back().name != scene) {
+            scenes_.push_back({scene, 0});
             paused_ = false;
             dead_.clear();
         }
+        ++scenes_.back().frames;
         auto& world = eng::World::Get();
         bool paused = false;
         for (auto* gui : world.FindObjectsOfType<game::InGameGUI>())
@@ -46,11 +49,22 @@ public:
     }
 
     std::string Text() const {
-        return fmt::format("scenes={} pauses={} deaths={}", fmt::join(scenes_, ">"), pauses_, deaths_);
+        std::vector<std::string> stays;
+        for (auto& stay : scenes_) stays.push_back(fmt::format("{}({:.0f}s)", stay.name, Seconds(stay.frames)));
+        return fmt::format("scenes={} pauses={} deaths={}", fmt::join(stays, ">"), pauses_, deaths_);
     }
 
 private:
-    std::vector<std::string> scenes_;
+    /// A scene the hands reached and how long they stayed before leaving it.
+    struct Stay {
+        std::string name;
+        int frames;
+    };
+
+    float Seconds(int frames) const { return static_cast<float>(frames) / static_cast<float>(fps_); }
+
+    int fps_;
+    std::vector<Stay> scenes_;
     bool paused_ = false;
     int pauses_ = 0;
     int deaths_ = 0;
@@ -89,8 +103,8 @@ int RunMonkey(const MonkeyOptions& options) {
         std::printf("FAILED %s: the scene did not load\n", label.c_str());
         return 1;
     }
-    MonkeyHands hands(options.driver.seed);
-    MonkeyTally tally;
+    MonkeyHands hands(options.driver.seed, !options.noMenuKeys);
+    MonkeyTally tally(options.driver.fps);
     std::string scene = eng::World::Get().activeSceneName();
     LevelBox level = LevelBounds();
     int frames = std::max(1, static_cast<int>(options.seconds * static_cast<float>(options.driver.fps) + 0.5f));

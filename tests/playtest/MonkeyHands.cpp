@@ -35,7 +35,7 @@ constexpr KeyCode kKeys[] = {
 
 }  // namespace
 
-MonkeyHands::MonkeyHands(unsigned seed) : rng_(seed) {
+MonkeyHands::MonkeyHands(unsigned seed, bool menuKeys) : rng_(seed), menuKeys_(menuKeys) {
     Push(InputEvent::ControllerAdded(kMonkeyController, "Monkey pad"));
 }
 
@@ -44,7 +44,7 @@ void MonkeyHands::Act() {
     float height = static_cast<float>(eng::Screen::height());
     mouse_ = {Uniform(0, width), Uniform(0, height)};
     ReleaseSome();
-    if (Chance(kEscapeChance)) Tap(KeyCode::Escape);
+    if (Chance(kEscapeChance) && menuKeys_) Tap(KeyCode::Escape);
     if (Chance(kEventChance)) Keyboard();
     if (Chance(kEventChance)) Mouse(width, height);
     if (Chance(kEventChance)) Pad();
@@ -114,7 +114,7 @@ void MonkeyHands::Pad() {
     }
     int button = Pick(kPadButtons);
     bool menuButton = button == eng::controller::kButtonStart || button == eng::controller::kButtonBack;
-    if (menuButton && !Chance(kPadMenuButtonChance)) return;
+    if (menuButton && (!menuKeys_ || !Chance(kPadMenuButtonChance))) return;
     if (buttons_.insert(button).second) Push(InputEvent::ControllerButton(kMonkeyController, button, true));
 }
 

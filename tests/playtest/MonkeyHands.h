@@ -12,7 +12,9 @@ namespace playtest {
 
 class MonkeyHands {
 public:
-    explicit MonkeyHands(unsigned seed);
+    /// Without menu keys the hands never press escape, start or back; a
+    /// click may still find the pause button on the touch screen.
+    MonkeyHands(unsigned seed, bool menuKeys);
 
     /// One frame's worth of presses, releases, motion and touches.
     void Act();
@@ -31,6 +33,7 @@ private:
     void Fingers(float width, float height);
 
     std::mt19937 rng_;
+    bool menuKeys_;
     eng::Vec2 mouse_{0, 0};
     eng::Vec2 pointer_{640, 360};
     std::set<eng::KeyCode> keys_;

@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     monkey->add_option("--resources", monkeyOptions.driver.resources, "resource folder")->check(CLI::ExistingDirectory);
     monkey->add_option("--watchdog", monkeyOptions.watchdogSeconds, "real seconds a frame or a load may take")
         ->check(CLI::PositiveNumber);
+    monkey->add_flag("--no-menu-keys", monkeyOptions.noMenuKeys,
+                     "never press escape, start or back, so the run stays longer in its level");
     monkey->add_option("--stall-at", monkeyOptions.stallAtFrame, "hold this frame forever (checks the watchdog)");
     monkey->add_option("--poison-at", monkeyOptions.poisonAtFrame,
                        "make the team's pose NaN after this frame (checks the pose check)");
