@@ -3,6 +3,9 @@
 #include "engine/scene/Reflection.h"
 #include "engine/ui/ImageGeometry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VisibleCells.h"
+
+#include <glm/geometric.hpp>
 
 namespace eng {
 
@@ -28,6 +31,14 @@ image_geometry::UvRect SpriteUv(const Sprite* sprite) {
     return {sprite->rect.Position() / size, (sprite->rect.Position() + sprite->rect.Size()) / size};
 }
 
+/// At least one screen pixel to a texel both ways: the sharpest mip level is
+/// sampled, so what filtering reads is known from the picture alone.
+bool DrawnMagnified(const Object& object, const Rect& area, const Sprite& sprite) {
+    const Mat4& toScreen = object.localToWorld();
+    Vec2 screenSize = area.Size() * Vec2(glm::length(Vec2(toScreen[0])), glm::length(Vec2(toScreen[1])));
+    return screenSize.x >= sprite.rect.width && screenSize.y >= sprite.rect.height;
+}
+
 }  // namespace
 
 void Image::Populate(UiMesh& mesh) {
@@ -39,7 +50,13 @@ void Image::Populate(UiMesh& mesh) {
     if (preserveAspect && sprite && sprite->rect.height > 0 && type != ImageType::Sliced)
         area = geo::FitAspect(area, sprite->rect.width / sprite->rect.height);
     switch (type) {
-        case ImageType::Simple: geo::Simple(mesh, area, uv, tint); break;
+        case ImageType::Simple:
+            // Big overlays are mostly clear pixels; only the parts that can show are drawn.
+            if (sprite && sprite->texture && DrawnMagnified(object(), area, *sprite))
+                geo::SimpleParts(mesh, area, uv, visible_cells::Of(sprite), tint);
+            else
+                geo::Simple(mesh, area, uv, tint);
+            break;
         case ImageType::Sliced: {
             Vec4 border = sprite ? sprite->border : Vec4(0);
             float density = sprite && sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : kReferencePixelsPerUnit;

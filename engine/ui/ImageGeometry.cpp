@@ -29,6 +29,23 @@ void Simple(UiMesh& mesh, const Rect& rect, const UvRect& uv, const Color& color
     mesh.Quad(rect.Position(), rect.Position() + rect.Size(), uv.lo, uv.hi, color);
 }
 
+void SimpleParts(UiMesh& mesh, const Rect& rect, const UvRect& uv, const std::vector<Rect>& parts, const Color& color) {
+    Vec2 lo = rect.Position(), hi = rect.Position() + rect.Size();
+    // Whole edges are taken as they are, so the outline matches the plain quad's exactly.
+    auto at = [](Vec2 from, Vec2 to, Vec2 t) {
+        return Vec2(t.x <= 0   ? from.x
+                    : t.x >= 1 ? to.x
+                               : from.x + (to.x - from.x) * t.x,
+                    t.y <= 0   ? from.y
+                    : t.y >= 1 ? to.y
+                               : from.y + (to.y - from.y) * t.y);
+    };
+    for (const Rect& part : parts) {
+        Vec2 tLo = part.Position(), tHi = part.Position() + part.Size();
+        mesh.Quad(at(lo, hi, tLo), at(lo, hi, tHi), at(uv.lo, uv.hi, tLo), at(uv.lo, uv.hi, tHi), color);
+    }
+}
+
 void Sliced(UiMesh& mesh, const Rect& rect, const UvRect& uv, Vec4 border, Vec4 uvBorder, const Color& color) {
     // border: x left, y bottom, z right, w top
     float shrinkX =

@@ -4,6 +4,8 @@
 #include "engine/core/Maths.h"
 #include "engine/ui/UiMesh.h"
 
+#include <vector>
+
 namespace eng::image_geometry {
 
 /// The region of the texture a sprite covers, 0..1.
@@ -13,6 +15,8 @@ struct UvRect {
 };
 
 void Simple(UiMesh& mesh, const Rect& rect, const UvRect& uv, const Color& color);
+/// Simple, drawn only over `parts` (fractions of the rectangle and of its uv).
+void SimpleParts(UiMesh& mesh, const Rect& rect, const UvRect& uv, const std::vector<Rect>& parts, const Color& color);
 /// Borders (left, bottom, right, top) in local units and as uv fractions; they
 /// shrink together when the rectangle is smaller than both sides.
 void Sliced(UiMesh& mesh, const Rect& rect, const UvRect& uv, Vec4 border, Vec4 uvBorder, const Color& color);
