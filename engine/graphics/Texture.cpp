@@ -129,6 +129,7 @@ void Texture::Update(int x, int y, int width, int height, const void* pixels) {
         std::memcpy(&pixels_[(size_t(row) * width_ + x0) * bpp], from, size_t(x1 - x0) * bpp);
     }
     dirty = true;
+    ++updates_;
 }
 
 Color Texture::GetPixel(int x, int y) const {

@@ -46,6 +46,8 @@ public:
 
     /// Replaces a region of pixels (rows from the top), e.g. new glyphs or a video frame.
     void Update(int x, int y, int width, int height, const void* pixels);
+    /// How many times Update changed the pixels: 0 for a picture as it was made.
+    unsigned updates() const { return updates_; }
     /// The CPU copy of the pixels (RGBA8 or R8), for tests and hit tests.
     const std::vector<uint8_t>& pixels() const;
     /// Once uploaded: drops the CPU copy of a picture that can be decoded
@@ -78,6 +80,7 @@ protected:
     std::string encoded_;                  // the PNG or JPEG bytes a picture came from
     mutable bool decodeFailed_ = false;    // reported once
     unsigned glName_ = 0;
+    unsigned updates_ = 0;
 };
 
 /// A region of a texture, for UI images (with nine-slice borders in pixels).

@@ -31,12 +31,18 @@ image_geometry::UvRect SpriteUv(const Sprite* sprite) {
     return {sprite->rect.Position() / size, (sprite->rect.Position() + sprite->rect.Size()) / size};
 }
 
-/// At least one screen pixel to a texel both ways: the sharpest mip level is
-/// sampled, so what filtering reads is known from the picture alone.
-bool DrawnMagnified(const Object& object, const Rect& area, const Sprite& sprite) {
+// Below about this many screen pixels a picture stays one quad: the fragments
+// saved would not pay for the extra triangles and the look at its texels.
+constexpr float kMinPartedScreenArea = 128 * 128;
+
+/// Big on screen, and at least one screen pixel to a texel both ways: the
+/// sharpest mip level is sampled, so what filtering reads is known from the
+/// picture alone.
+bool WorthDrawingInParts(const Object& object, const Rect& area, const Sprite& sprite) {
     const Mat4& toScreen = object.localToWorld();
     Vec2 screenSize = area.Size() * Vec2(glm::length(Vec2(toScreen[0])), glm::length(Vec2(toScreen[1])));
-    return screenSize.x >= sprite.rect.width && screenSize.y >= sprite.rect.height;
+    return screenSize.x * screenSize.y >= kMinPartedScreenArea && screenSize.x >= sprite.rect.width &&
+           screenSize.y >= sprite.rect.height;
 }
 
 }  // namespace
@@ -52,7 +58,7 @@ void Image::Populate(UiMesh& mesh) {
     switch (type) {
         case ImageType::Simple:
             // Big overlays are mostly clear pixels; only the parts that can show are drawn.
-            if (sprite && sprite->texture && DrawnMagnified(object(), area, *sprite))
+            if (sprite && sprite->texture && WorthDrawingInParts(object(), area, *sprite))
                 geo::SimpleParts(mesh, area, uv, visible_cells::Of(sprite), tint);
             else
                 geo::Simple(mesh, area, uv, tint);

@@ -134,7 +134,8 @@ const std::vector<Rect>& Of(const std::shared_ptr<Sprite>& sprite) {
     };
     static std::map<const Sprite*, Entry> cache;
     static const std::vector<Rect> whole{{0, 0, 1, 1}};
-    if (!sprite || !sprite->texture) return whole;
+    // Pictures changed in memory (video frames) would have to be read again at each change.
+    if (!sprite || !sprite->texture || sprite->texture->updates() > 0) return whole;
 
     int reach = SampleReach(QualitySettings::textureMipSkip());
     Entry& entry = cache[sprite.get()];
@@ -146,8 +147,9 @@ const std::vector<Rect>& Of(const std::shared_ptr<Sprite>& sprite) {
     Texture& texture = *sprite->texture;
     bool wasReleased = texture.cpuBytes() == 0;
     entry = {sprite, &texture, sprite->rect, reach, Find(texture, sprite->rect, reach)};
-    // Reading decoded the picture again; once uploaded, the driver has its own copy.
-    if (wasReleased) texture.ReleasePixels();
+    // Reading decoded the picture again; once uploaded, the driver has its own
+    // copy, and before that the upload takes these pixels and drops them.
+    if (wasReleased && !texture.dirty) texture.ReleasePixels();
     return entry.cells;
 }
 

@@ -115,11 +115,34 @@ TEST_F(PartDrawing, AnEnlargedOverlayPaintsAsTheWholeQuadWouldAndASmallOneStaysO
         }
     EXPECT_EQ(differing, 0);
 
-    RectTransform::Of(image->object()).sizeDelta = {32, 32};  // smaller than the picture: mips may blend cells
-    Input::BeginFrame(kFrame);
-    world().Frame(kFrame);
-    batches = Draw2D::SortedBatches();
-    ASSERT_EQ(batches.size(), 1u);
-    EXPECT_EQ(batches[0].vertices.size(), 6u);
-    Draw2D::Clear();
+    // Smaller than the picture (mips may blend cells), or too small to be worth the triangles.
+    for (Vec2 size : {Vec2(32, 32), Vec2(100, 100)}) {
+        RectTransform::Of(image->object()).sizeDelta = size;
+        Input::BeginFrame(kFrame);
+        world().Frame(kFrame);
+        batches = Draw2D::SortedBatches();
+        ASSERT_EQ(batches.size(), 1u);
+        EXPECT_EQ(batches[0].vertices.size(), 6u) << size.x;
+        Draw2D::Clear();
+    }
+}
+
+TEST_F(PartDrawing, APictureChangedInMemoryIsDrawnWhole) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Picture(Ring);
+    sprite->rect = {0, 0, kSize, kSize};
+    Image* image = ImageAt(MakeCanvas()->object(), "Overlay", {0, 0}, {640, 640}, {1, 1, 1, 1});
+    image->sprite = sprite;
+    auto drawnVertices = [&] {
+        Input::BeginFrame(kFrame);
+        world().Frame(kFrame);
+        size_t n = Draw2D::SortedBatches().at(0).vertices.size();
+        Draw2D::Clear();
+        return n;
+    };
+    EXPECT_GT(drawnVertices(), 6u);
+    // The clear middle fills in: what was left out last frame must show now.
+    std::vector<uint8_t> opaque(size_t(kSize * kSize * 4), 255);
+    sprite->texture->Update(0, 0, kSize, kSize, opaque.data());
+    EXPECT_EQ(drawnVertices(), 6u);
 }
