@@ -2,10 +2,12 @@
 
 #include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/ClearCorners.h"
 #include "engine/graphics/GpuProgram.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/QualitySettings.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Time.h"
@@ -69,6 +71,38 @@ T Sample(const std::vector<T>& keys, float t, T fallback, Blend blend) {
 std::shared_ptr<Material> DefaultMaterial() {
     static std::shared_ptr<Material> material = Material::Create("Particles/Additive");
     return material;
+}
+
+/// Screen pixels across a billboard one metre wide at `depth` metres: a
+/// billboard lies parallel to the picture, so it is the same all over it.
+/// Taken at the smallest internal render scale it may be drawn at.
+float PixelsPerMetre(const Camera& camera, float depth) {
+    float height = float(camera.pixelHeight()) * QualitySettings::renderScale();
+    if (camera.orthographic) return height / (2 * std::max(camera.orthographicSize, 1e-4f));
+    if (depth <= camera.nearClipPlane) return 0;
+    return height / (2 * depth * std::tan(0.5f * camera.fieldOfView * math::kDegToRad));
+}
+
+/// A quad from its centre and half axes (a along u, b along v), with its
+/// corners cut by `cut` (fractions of each side) when they are clear.
+void AddQuad(Mesh& mesh, Vec3 centre, Vec3 a, Vec3 b, Vec2 cut, const Color& colour) {
+    auto base = uint32_t(mesh.vertices.size());
+    if (cut.x <= 0 || cut.y <= 0) {
+        mesh.vertices.insert(mesh.vertices.end(), {centre - a - b, centre - a + b, centre + a + b, centre + a - b});
+        mesh.uv.insert(mesh.uv.end(), {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)});
+        mesh.colors.insert(mesh.colors.end(), 4, colour);
+        mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        return;
+    }
+    const Vec2 around[] = {{cut.x, 0},     {0, cut.y},     {0, 1 - cut.y}, {cut.x, 1},
+                           {1 - cut.x, 1}, {1, 1 - cut.y}, {1, cut.y},     {1 - cut.x, 0}};
+    for (Vec2 uv : around) {
+        mesh.vertices.push_back(centre + a * (2 * uv.x - 1) + b * (2 * uv.y - 1));
+        mesh.uv.push_back(uv);
+    }
+    mesh.colors.insert(mesh.colors.end(), std::size(around), colour);
+    for (uint32_t i = 1; i + 1 < std::size(around); ++i)
+        mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
 }
 
 }  // namespace
@@ -306,12 +340,19 @@ void ParticleSystem::CollectDraws(const Camera& camera, std::vector<DrawRequest>
     mesh.indices.clear();
     const Mat4& m = object().localToWorld();
     bool local = simulationSpace == ParticleSpace::Local;
-    Vec3 right = camera.object().right(), up = camera.object().up();
+    Vec3 right = camera.object().right(), up = camera.object().up(), forward = camera.object().forward();
     Vec3 eye = camera.object().position();
+    // Corners are cut only off billboards drawn at a screen pixel or more a
+    // texel, so the sharpest mip level is sampled and its clear texels are known.
+    auto picture = renderMode == ParticleRenderMode::Billboard ? materials.front()->mainTexture() : nullptr;
+    Vec2 clearCut = clear_corners::Of(picture);
+    float texelsAcross = picture ? float(std::max(picture->width(), picture->height())) : 0;
     for (auto& p : particles_) {
         float life = p.age / p.lifetime;
         float half = 0.5f * p.size * SizeAt(life);
         Color c = p.color * ColorAt(life);
+        // Blended by their alpha, added or laid over: a clear particle leaves the picture as it is.
+        if (c.a <= 0 || half <= 0) continue;
         Color linear = SrgbToLinear(c);
         Vec3 centre = local ? math::TransformPoint(m, p.position) : p.position;
         Vec3 velocity = local ? Vec3(m * Vec4(p.velocity, 0)) : p.velocity;
@@ -331,13 +372,12 @@ void ParticleSystem::CollectDraws(const Camera& camera, std::vector<DrawRequest>
             a = (right * cs + up * sn) * half;
             b = (up * cs - right * sn) * half;
         }
-        uint32_t base = uint32_t(mesh.vertices.size());
-        mesh.vertices.insert(mesh.vertices.end(), {centre - a - b, centre - a + b, centre + a + b, centre + a - b});
-        mesh.uv.insert(mesh.uv.end(), {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)});
-        mesh.colors.insert(mesh.colors.end(), 4, linear);
-        mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        bool sharp =
+            clearCut.x > 0 && 2 * half * PixelsPerMetre(camera, glm::dot(centre - eye, forward)) >= texelsAcross;
+        AddQuad(mesh, centre, a, b, sharp ? clearCut : Vec2(0), linear);
     }
     mesh.MarkChanged();
+    if (mesh.indices.empty()) return;
     out.push_back({mesh_.get(), 0, materials.front().get(), Mat4(1), nullptr, false});
 }
 

@@ -41,6 +41,7 @@ int QualitySettings::pixelLightCount() { return Current().pixelLights; }
 float QualitySettings::lodBias() { return Current().lodBias; }
 float QualitySettings::particleFraction() { return Current().particles; }
 int QualitySettings::textureMipSkip() { return Current().mipSkip; }
+int QualitySettings::filterReach() { return 2 << Current().mipSkip; }
 float QualitySettings::renderScale() { return gRenderScale; }
 void QualitySettings::SetRenderScale(float scale) { gRenderScale = math::Clamp(scale, kMinRenderScale, 1.0f); }
 

@@ -20,6 +20,10 @@ struct QualitySettings {
     static float particleFraction();
     /// Mip levels skipped at upload (0 keeps full-size pictures).
     static int textureMipSkip();
+    /// Texels of the full-size picture either side of a sample that filtering
+    /// may read when the sharpest level drawn is sampled (a texel there spans
+    /// 2^skip of them): pictures cut to their visible parts keep this margin.
+    static int filterReach();
 
     /// Internal render size as a fraction of the screen (0.25..1); the picture is scaled up.
     static float renderScale();

@@ -53,6 +53,16 @@ public:
     /// Once uploaded: drops the CPU copy of a picture that can be decoded
     /// again from its file's bytes. Pixels made or changed in memory stay.
     void ReleasePixels();
+    /// Runs `read` on the texture for a look at its pixels: a picture decoded
+    /// again for it is dropped again once the driver holds its own copy (before
+    /// the upload, the upload takes the pixels and drops them).
+    template <class Read>
+    auto Inspect(Read&& read) {
+        bool wasReleased = cpuBytes() == 0;
+        auto result = read(*this);
+        if (wasReleased && !dirty) ReleasePixels();
+        return result;
+    }
     /// Bytes of pixels held on the CPU side now.
     size_t cpuBytes() const { return pixels_.capacity(); }
     /// The colour at a pixel from the bottom left, as stored (0..1, not decoded).

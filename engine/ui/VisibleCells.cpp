@@ -72,8 +72,6 @@ std::vector<Span> RunsOf(const std::vector<bool>& visible, const Grid& g, int ro
 
 }  // namespace
 
-int SampleReach(int mipSkip) { return 2 << std::clamp(mipSkip, 0, 8); }
-
 std::vector<Rect> Find(const Texture& texture, const Rect& region, int reach) {
     const std::vector<Rect> whole{{0, 0, 1, 1}};
     if (texture.format() != TextureFormat::RGBA8 || region.width <= 0 || region.height <= 0) return whole;
@@ -137,7 +135,7 @@ const std::vector<Rect>& Of(const std::shared_ptr<Sprite>& sprite) {
     // Pictures changed in memory (video frames) would have to be read again at each change.
     if (!sprite || !sprite->texture || sprite->texture->updates() > 0) return whole;
 
-    int reach = SampleReach(QualitySettings::textureMipSkip());
+    int reach = QualitySettings::filterReach();
     Entry& entry = cache[sprite.get()];
     if (entry.sprite.lock() == sprite && entry.texture == sprite->texture.get() && entry.region == sprite->rect &&
         entry.reach == reach)
@@ -145,11 +143,8 @@ const std::vector<Rect>& Of(const std::shared_ptr<Sprite>& sprite) {
 
     std::erase_if(cache, [&](const auto& item) { return item.second.sprite.expired() && &item.second != &entry; });
     Texture& texture = *sprite->texture;
-    bool wasReleased = texture.cpuBytes() == 0;
-    entry = {sprite, &texture, sprite->rect, reach, Find(texture, sprite->rect, reach)};
-    // Reading decoded the picture again; once uploaded, the driver has its own
-    // copy, and before that the upload takes these pixels and drops them.
-    if (wasReleased && !texture.dirty) texture.ReleasePixels();
+    entry = {sprite, &texture, sprite->rect, reach,
+             texture.Inspect([&](const Texture& t) { return Find(t, sprite->rect, reach); })};
     return entry.cells;
 }
 

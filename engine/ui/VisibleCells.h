@@ -16,10 +16,6 @@ struct Sprite;
 
 namespace visible_cells {
 
-/// Texels either side of a cell also looked at: what filtering reads around a
-/// sample, on the sharpest mip level the renderer may start from.
-int SampleReach(int mipSkip);
-
 /// Splits `region` (texture pixels from the bottom left) into cells and joins
 /// the ones with any texel visible within `reach` into as few rectangles as
 /// rows allow. Empty when nothing shows; the whole region {0,0,1,1} when no
