@@ -75,7 +75,7 @@ std::shared_ptr<Material> DefaultMaterial() {
 
 /// Screen pixels across a billboard one metre wide at `depth` metres: a
 /// billboard lies parallel to the picture, so it is the same all over it.
-/// Taken at the smallest internal render scale it may be drawn at.
+/// Scaled by the internal render scale, so never more than the scene's picture has.
 float PixelsPerMetre(const Camera& camera, float depth) {
     float height = float(camera.pixelHeight()) * QualitySettings::renderScale();
     if (camera.orthographic) return height / (2 * std::max(camera.orthographicSize, 1e-4f));
@@ -372,9 +372,9 @@ void ParticleSystem::CollectDraws(const Camera& camera, std::vector<DrawRequest>
             a = (right * cs + up * sn) * half;
             b = (up * cs - right * sn) * half;
         }
-        bool sharp =
+        bool magnified =
             clearCut.x > 0 && 2 * half * PixelsPerMetre(camera, glm::dot(centre - eye, forward)) >= texelsAcross;
-        AddQuad(mesh, centre, a, b, sharp ? clearCut : Vec2(0), linear);
+        AddQuad(mesh, centre, a, b, magnified ? clearCut : Vec2(0), linear);
     }
     mesh.MarkChanged();
     if (mesh.indices.empty()) return;
