@@ -51,7 +51,7 @@ void BM_Scenery(benchmark::State& state) {
         camera->SetEulerAngles({14, 0, 0});
     }
     for (int i = 0; i < 5; ++i) world.Frame(kFrameSeconds);
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         world.Frame(kFrameSeconds);
         benchmark::DoNotOptimize(Graphics::ReadScreenPixel(0, 0));  // waits for the frame to finish
     }

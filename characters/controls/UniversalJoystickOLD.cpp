@@ -91,6 +91,7 @@ void UniversalJoystickOLD::OnCreate() {
     grenadeButtonDefaultPosY = grenade.y;
 
     joystickHalfsize = frame.width / 2;
+    // NOLINTNEXTLINE(bugprone-integer-division): a swipe is counted in whole pixels
     weaponChangeSensivity = static_cast<float>(Screen::width() / kSwipeDivisor);
 
     inMovement = false;

@@ -56,6 +56,7 @@ void VantarCursor::OnStart() {
     cursorImage = object().GetComponent<Image>();
     hideTimer = Timer{};
     if (autoHide) ShowImage(false);
+    // NOLINTNEXTLINE(bugprone-integer-division): the speed is kept in whole pixels
     screenRelativeSpeed = static_cast<float>(Screen::width() / kSpeedDivisor);
     pointerData = PointerEvent{};
 }

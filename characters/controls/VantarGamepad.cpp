@@ -68,6 +68,7 @@ void VantarGamepad::OnCreate() {
     if (Settings::HasKey("AimSens")) aimSensivity = Settings::GetFloat("AimSens");
     sensivity = viewSensivity;
     mainGui = object().root()->GetComponent<InGameGUI>();
+    // NOLINTNEXTLINE(bugprone-integer-division): a swipe is counted in whole pixels
     weaponChangeSensivity = static_cast<float>(Screen::width() / kSwipeWidthDivisor);
     useGamepad = !(Settings::HasKey("UseGP") && Settings::GetInt("UseGP") != 1);
     if (controlKeys.aimButton.buttonRect) {
@@ -101,6 +102,7 @@ void VantarGamepad::FollowScreenSize() {
     laidOutFor_ = Screen::size();
     LoadAimButtonOffset();
     LoadButtonRects();
+    // NOLINTNEXTLINE(bugprone-integer-division): a swipe is counted in whole pixels
     weaponChangeSensivity = static_cast<float>(Screen::width() / kSwipeWidthDivisor);
     oneDegreeInPixels = ScreenWidth() / kDegreesPerTurn;
 }

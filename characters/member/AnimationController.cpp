@@ -71,9 +71,9 @@ float YawOf(const Object& o) { return o.eulerAngles().y; }
 
 std::vector<std::string_view> AnimationController::ClipsPlayedByName() {
     std::vector<std::string_view> names;
-    for (const ClipSetup& clip : kLocomotionClips) names.push_back(clip.name);
-    for (const ClipSetup& clip : kActionClips) names.push_back(clip.name);
-    for (const char* name : kDeathClips) names.push_back(name);
+    for (const ClipSetup& clip : kLocomotionClips) names.emplace_back(clip.name);
+    for (const ClipSetup& clip : kActionClips) names.emplace_back(clip.name);
+    for (const char* name : kDeathClips) names.emplace_back(name);
     return names;
 }
 
@@ -334,7 +334,8 @@ void AnimationController::NonTriggerWalks() {
 
 // ---------------------------------------------------------------- weapon clips
 
-void AnimationController::ReplaceAnimations(ClipPtr hold, ClipPtr aim, ClipPtr shoot, ClipPtr reload) {
+void AnimationController::ReplaceAnimations(const ClipPtr& hold, const ClipPtr& aim, const ClipPtr& shoot,
+                                            const ClipPtr& reload) {
     if (!thisAnimation) return;
     Animation& anim = *thisAnimation;
     auto dropAimInCloseMode = [&] {
@@ -411,16 +412,16 @@ void AnimationController::AnimateBackMeleeAttack() {
     if (thisAnimation) RestartAndFade(*thisAnimation, "BackStab", 0.2f);
 }
 
-void AnimationController::AnimateAction(ClipPtr clip) { AnimateAction(clip, 0.2f); }
+void AnimationController::AnimateAction(const ClipPtr& clip) { AnimateAction(clip, 0.2f); }
 
-void AnimationController::AnimateAction(ClipPtr clip, float fadeTime) {
+void AnimationController::AnimateAction(const ClipPtr& clip, float fadeTime) {
     if (!clip || !thisAnimation) return;
     RegisterClip(clip, clip->name, kActionLayer);
     thisAnimation->MarkBindingsDirty();
     thisAnimation->CrossFade(clip->name, fadeTime);
 }
 
-void AnimationController::StopActionAnimation(ClipPtr clip) {
+void AnimationController::StopActionAnimation(const ClipPtr& clip) {
     if (clip && thisAnimation) thisAnimation->Blend(clip->name, 0, 0.3f);
 }
 
@@ -443,21 +444,21 @@ void AnimationController::SetPickUpAnimation(ClipPtr clip) {
     if (!clip || !thisAnimation) return;
     Animation& anim = *thisAnimation;
     RegisterClip(clip, clip->name, kLiftLayer);
-    pickUpAnimation = clip;
-    RegisterClip(clip, "hold", kCarryPoseLayer);
+    pickUpAnimation = std::move(clip);
+    RegisterClip(pickUpAnimation, "hold", kCarryPoseLayer);
     if (auto* hold = anim.GetState("hold")) hold->AddMixingTransform(chest);
     anim.MarkBindingsDirty();
-    anim.CrossFade(clip->name, 0);
+    anim.CrossFade(pickUpAnimation->name, 0);
     anim.CrossFade("hold", 0);
 }
 
-void AnimationController::SetBackStabAnimation(ClipPtr clip) {
+void AnimationController::SetBackStabAnimation(const ClipPtr& clip) {
     if (!clip) return;
     RegisterClip(clip, "BackStab", kStabLayer);
     stabTime = clip->length;
 }
 
-void AnimationController::SetFrontStabAnimation(ClipPtr clip) {
+void AnimationController::SetFrontStabAnimation(const ClipPtr& clip) {
     if (!clip) return;
     RegisterClip(clip, "FrontStab", kStabLayer);
     stabTime = clip->length;
@@ -481,9 +482,9 @@ void AnimationController::BlendOutHoldAnimation() {
 void AnimationController::PutDownAnimation(ClipPtr clip) {
     if (!clip || !thisAnimation) return;
     RegisterClip(clip, clip->name, kPutDownLayer);
-    putDownAnimation = clip;
+    putDownAnimation = std::move(clip);
     thisAnimation->MarkBindingsDirty();
-    thisAnimation->CrossFade(clip->name, 0.1f);
+    thisAnimation->CrossFade(putDownAnimation->name, 0.1f);
 }
 
 void AnimationController::HealAnimation() {

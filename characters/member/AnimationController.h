@@ -68,7 +68,8 @@ public:
     virtual void Free();
     virtual void SideWalks();
     virtual void NonTriggerWalks();
-    virtual void ReplaceAnimations(ClipPtr hold, ClipPtr aim, ClipPtr shoot, ClipPtr reload);
+    virtual void ReplaceAnimations(const ClipPtr& hold, const ClipPtr& aim, const ClipPtr& shoot,
+                                   const ClipPtr& reload);
     virtual void AnimateFire();
     virtual void AnimateReloading();
     virtual void EndReloading();
@@ -76,15 +77,15 @@ public:
     virtual void EndPickUp();
     virtual void AnimateFrontMeleeAttack();
     virtual void AnimateBackMeleeAttack();
-    virtual void AnimateAction(ClipPtr clip);
-    virtual void AnimateAction(ClipPtr clip, float fadeTime);
-    virtual void StopActionAnimation(ClipPtr clip);
+    virtual void AnimateAction(const ClipPtr& clip);
+    virtual void AnimateAction(const ClipPtr& clip, float fadeTime);
+    virtual void StopActionAnimation(const ClipPtr& clip);
     virtual void AnimateGettingHit();
     virtual void AnimateGrenadeAim();
     virtual void AnimateGrenadeThrow();
     virtual void SetPickUpAnimation(ClipPtr clip);
-    virtual void SetBackStabAnimation(ClipPtr clip);
-    virtual void SetFrontStabAnimation(ClipPtr clip);
+    virtual void SetBackStabAnimation(const ClipPtr& clip);
+    virtual void SetFrontStabAnimation(const ClipPtr& clip);
     virtual void SetOnlyHoldAnimation();
     virtual void BlendOutHoldAnimation();
     virtual void PutDownAnimation(ClipPtr clip);

@@ -155,10 +155,10 @@ public:
     virtual Routine ActionState();
     /// Plays one clip for `time` seconds, then answers `caller` with "EndAction".
     /// Refused while locked; the forced forms are not.
-    virtual void ExternalAction(ClipPtr ani, float time, float fadeTime, Object* caller, bool hideWeapon);
-    virtual void ExternalAction(ClipPtr ani, float time, Object* caller, bool hideWeapon);
-    virtual void ExternalActionForced(ClipPtr ani, float time, float fadeTime, Object* caller, bool hideWeapon);
-    virtual void ExternalActionForced(ClipPtr ani, float time, Object* caller, bool hideWeapon);
+    virtual void ExternalAction(const ClipPtr& ani, float time, float fadeTime, Object* caller, bool hideWeapon);
+    virtual void ExternalAction(const ClipPtr& ani, float time, Object* caller, bool hideWeapon);
+    virtual void ExternalActionForced(const ClipPtr& ani, float time, float fadeTime, Object* caller, bool hideWeapon);
+    virtual void ExternalActionForced(const ClipPtr& ani, float time, Object* caller, bool hideWeapon);
     virtual void SendToEndAction();
     virtual void EndExternalAction(bool hideWeapon);
     /// A timed action under the caller's progress bar; one for the whole team.
@@ -203,7 +203,8 @@ private:
     /// The level floor within `length` of a ray from 1 m above the feet, straight down.
     bool GroundWithin(float length);
     float VerticalSpeed() const;
-    void BeginExternalAction(ClipPtr ani, float time, std::optional<float> fadeTime, Object* caller, bool hideWeapon);
+    void BeginExternalAction(const ClipPtr& ani, float time, std::optional<float> fadeTime, Object* caller,
+                             bool hideWeapon);
     /// Drops the pending end of an earlier scripted action, so it cannot end this one.
     void CancelPendingEnd();
     void SetMotorControl(bool on);

@@ -69,8 +69,8 @@ void PlayerStateMachine::StopExternalPositionChange() {
 
 void PlayerStateMachine::CancelPendingEnd() { CancelCalls(ACTION(SendToEndAction)); }
 
-void PlayerStateMachine::BeginExternalAction(ClipPtr ani, float time, std::optional<float> fadeTime, Object* caller,
-                                             bool hideWeapon) {
+void PlayerStateMachine::BeginExternalAction(const ClipPtr& ani, float time, std::optional<float> fadeTime,
+                                             Object* caller, bool hideWeapon) {
     if (charAI) charAI->StopDuringAction();
     LockState();
     SetMotorControl(false);
@@ -86,21 +86,22 @@ void PlayerStateMachine::BeginExternalAction(ClipPtr ani, float time, std::optio
     CallAfter(time, ACTION(SendToEndAction));
 }
 
-void PlayerStateMachine::ExternalAction(ClipPtr ani, float time, float fadeTime, Object* caller, bool hideWeapon) {
-    if (!lockedState) BeginExternalAction(std::move(ani), time, fadeTime, caller, hideWeapon);
+void PlayerStateMachine::ExternalAction(const ClipPtr& ani, float time, float fadeTime, Object* caller,
+                                        bool hideWeapon) {
+    if (!lockedState) BeginExternalAction(ani, time, fadeTime, caller, hideWeapon);
 }
 
-void PlayerStateMachine::ExternalAction(ClipPtr ani, float time, Object* caller, bool hideWeapon) {
-    if (!lockedState) BeginExternalAction(std::move(ani), time, std::nullopt, caller, hideWeapon);
+void PlayerStateMachine::ExternalAction(const ClipPtr& ani, float time, Object* caller, bool hideWeapon) {
+    if (!lockedState) BeginExternalAction(ani, time, std::nullopt, caller, hideWeapon);
 }
 
-void PlayerStateMachine::ExternalActionForced(ClipPtr ani, float time, float fadeTime, Object* caller,
+void PlayerStateMachine::ExternalActionForced(const ClipPtr& ani, float time, float fadeTime, Object* caller,
                                               bool hideWeapon) {
-    BeginExternalAction(std::move(ani), time, fadeTime, caller, hideWeapon);
+    BeginExternalAction(ani, time, fadeTime, caller, hideWeapon);
 }
 
-void PlayerStateMachine::ExternalActionForced(ClipPtr ani, float time, Object* caller, bool hideWeapon) {
-    BeginExternalAction(std::move(ani), time, std::nullopt, caller, hideWeapon);
+void PlayerStateMachine::ExternalActionForced(const ClipPtr& ani, float time, Object* caller, bool hideWeapon) {
+    BeginExternalAction(ani, time, std::nullopt, caller, hideWeapon);
 }
 
 void PlayerStateMachine::SendToEndAction() {

@@ -43,11 +43,11 @@ void CrushGuy::Pursuiting() {
         return;
     }
     bool stunned = currentAction == ACTION(GettingHit);
+    // The jump is launched from a run, never from a walk or a standstill.
+    bool running = navAgent && glm::length(navAgent->velocity()) > walkSpeed;
     if (ArrivedAtPosition(kCloseReach)) {
         if (!stunned) MakeSimpleAttack();
-    } else if (!navAgent || glm::length(navAgent->velocity()) <= walkSpeed) {
-        StartPursuit();
-    } else if (ArrivedAtPosition(kJumpReach) && inMoodToJump) {
+    } else if (running && inMoodToJump && ArrivedAtPosition(kJumpReach)) {
         if (!stunned) MakeJumpAttack();
     } else {
         StartPursuit();

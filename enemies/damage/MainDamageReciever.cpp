@@ -67,13 +67,8 @@ bool MainDamageReciever::IsGrenade(const Object& shooter) {
 
 void MainDamageReciever::GetDamage(DamageParams damage) {
     Object* shooter = damage.shootSource.Get();
-    if (ignoreGrenades || !shooter) {
-        Hurt(damage.damage);
-    } else if (shooter->layer == Layers::kGrenade || IsGrenade(*shooter)) {
-        Hurt(damage.damage * grenadeDamage);
-    } else {
-        Hurt(damage.damage);
-    }
+    bool fromGrenade = !ignoreGrenades && shooter && (shooter->layer == Layers::kGrenade || IsGrenade(*shooter));
+    Hurt(fromGrenade ? damage.damage * grenadeDamage : damage.damage);
 }
 
 void MainDamageReciever::Hurt(float damage) {
@@ -170,7 +165,7 @@ void MainDamageReciever::MakeInvisibleForBots() {
     });
 }
 
-void MainDamageReciever::DetachPart(std::string partName) {
+void MainDamageReciever::DetachPart(const std::string& partName) {
     if (newMat) newMat->SetFloat(partName, 0);
 }
 

@@ -64,7 +64,7 @@ public:
     virtual void SetHealthMultiplier(float mult);
     virtual void Revive();
     virtual void Kill();
-    virtual void DetachPart(std::string partName);
+    virtual void DetachPart(const std::string& partName);
     virtual void BotKill();
     virtual void BloodyKillBonus();
     virtual void SetToRespawn();

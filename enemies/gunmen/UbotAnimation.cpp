@@ -110,7 +110,7 @@ void UbotAnimation::OnFrame() {
 std::vector<std::string_view> UbotAnimation::MissingClips() const {
     std::vector<std::string_view> names;
     for (const StateSetup& setup : kStates)
-        if (!(standartAnimations.*setup.clip) && !setup.optional) names.push_back(setup.name);
+        if (!(standartAnimations.*setup.clip) && !setup.optional) names.emplace_back(setup.name);
     return names;
 }
 
@@ -143,14 +143,14 @@ void UbotAnimation::AssignAnimations() {
     lastEulerAnglesY = Yaw(object());
 }
 
-void UbotAnimation::AssignCustomAnimation(ClipPtr newAnimation, int layer) {
+void UbotAnimation::AssignCustomAnimation(const ClipPtr& newAnimation, int layer) {
     if (!thisAnimation || !newAnimation) return;
     AnimationState* state = thisAnimation->AddClip(newAnimation, newAnimation->name);
     state->layer = layer;
     thisAnimation->Blend(newAnimation->name, 0, 0);
 }
 
-void UbotAnimation::ReplaceAnimation(ClipPtr newAnimation, std::string oldAnimationName) {
+void UbotAnimation::ReplaceAnimation(const ClipPtr& newAnimation, const std::string& oldAnimationName) {
     if (!thisAnimation) return;
     AnimationState* old = thisAnimation->GetState(oldAnimationName);
     if (old && old->clip() == newAnimation) return;
@@ -322,16 +322,16 @@ void UbotAnimation::AnimateStoppng() {
     if (thisAnimation) thisAnimation->CrossFade("RunToStop", 0.2f);
 }
 
-void UbotAnimation::AddStab(ClipPtr clip, const char* name) {
+void UbotAnimation::AddStab(const ClipPtr& clip, const char* name) {
     if (!thisAnimation) return;
     thisAnimation->RemoveClip(name);
     if (!clip) return;
     if (AnimationState* state = thisAnimation->AddClip(clip, name)) state->layer = kStabLayer;
 }
 
-void UbotAnimation::AddNewFrontStab(ClipPtr aniClip) { AddStab(std::move(aniClip), "FrontStab"); }
+void UbotAnimation::AddNewFrontStab(const ClipPtr& aniClip) { AddStab(aniClip, "FrontStab"); }
 
-void UbotAnimation::AddNewBackStab(ClipPtr aniClip) { AddStab(std::move(aniClip), "BackStab"); }
+void UbotAnimation::AddNewBackStab(const ClipPtr& aniClip) { AddStab(aniClip, "BackStab"); }
 
 const StabAnimation* UbotAnimation::OverrideFor(int knifeId) const {
     for (const StabOverride& entry : stabOverrideAni)

@@ -60,8 +60,8 @@ public:
     void OnStart() override;
     void OnFrame() override;
     virtual void AssignAnimations();
-    virtual void AssignCustomAnimation(ClipPtr newAnimation, int layer);
-    virtual void ReplaceAnimation(ClipPtr newAnimation, std::string oldAnimationName);
+    virtual void AssignCustomAnimation(const ClipPtr& newAnimation, int layer);
+    virtual void ReplaceAnimation(const ClipPtr& newAnimation, const std::string& oldAnimationName);
     virtual void HeadStartPointTo(Ref<Object> target);
     virtual void ReleaseHeadTarget();
     void OnLateFrame() override;
@@ -80,8 +80,8 @@ public:
     virtual float GetTurnTime();
     virtual void AnimateTurnAround(int side);
     virtual void AnimateStoppng();
-    virtual void AddNewFrontStab(ClipPtr aniClip);
-    virtual void AddNewBackStab(ClipPtr aniClip);
+    virtual void AddNewFrontStab(const ClipPtr& aniClip);
+    virtual void AddNewBackStab(const ClipPtr& aniClip);
     virtual ClipPtr LoadFrontStabAnimations(int knifeId);
     virtual ClipPtr LoadBackStabAnimations(int knifeId);
     virtual ClipPtr LoadFailStabAnimations(int knifeId);
@@ -97,7 +97,7 @@ private:
     void SideStep(float weight, float speed, float rightAngle);
     void SetSpeed(std::string_view name, float speed);
     void Lean(float speed);
-    void AddStab(ClipPtr clip, const char* name);
+    void AddStab(const ClipPtr& clip, const char* name);
     /// The first override for the knife, or nullptr.
     const StabAnimation* OverrideFor(int knifeId) const;
 };

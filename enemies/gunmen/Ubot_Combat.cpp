@@ -154,7 +154,7 @@ void Ubot::FindPlaceToHide() {
 void Ubot::Hiding() {
     if (lastMoveTimer.Seconds() >= kHideSeconds) {
         StartPursuit();
-    } else if (ArrivedAtPosition(kHideArrival)) {
+    } else if (ArrivedAtPosition(kHideArrival)) {  // NOLINT(bugprone-branch-clone): TargetGone must come between
         StartPatrol();
     } else if (TargetGone()) {
         return;

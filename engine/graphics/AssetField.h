@@ -49,6 +49,8 @@ struct AssetFieldType : FieldType {
 
 /// Makes std::shared_ptr<Type> a field that scene data fills by resource path.
 /// Write it in the header that declares Type, so every user sees it.
+// NOLINTBEGIN(bugprone-macro-parentheses): Type is a template argument, where parentheses do not parse
 #define KV_ASSET_FIELD(Type) \
     template <>              \
     struct eng::FieldTypeFor<std::shared_ptr<Type>> : eng::AssetFieldType<Type> {}
+// NOLINTEND(bugprone-macro-parentheses)

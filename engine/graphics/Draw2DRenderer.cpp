@@ -29,6 +29,7 @@ Buffers& GetBuffers() {
         glBindVertexArray(b.vao);
         glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
         constexpr GLsizei kStride = sizeof(Vertex2D);
+        // NOLINTBEGIN(performance-no-int-to-ptr): GL takes the offsets into the buffer as pointers
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride,
                               reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
@@ -37,6 +38,7 @@ Buffers& GetBuffers() {
         glEnableVertexAttribArray(4);
         glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, kStride,
                               reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
+        // NOLINTEND(performance-no-int-to-ptr)
     }
     return b;
 }

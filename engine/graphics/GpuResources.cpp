@@ -186,6 +186,13 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kNormal, kUV0, kUV1, kColor, kJoints, kWeights };
 
+constexpr size_t kIndexBytes = sizeof(uint32_t);
+
+// GL takes a byte offset into the bound buffer where its signature says pointer.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the offset is never dereferenced
+}
+
 void UploadMesh(const Mesh& mesh) {
     auto& g = mesh.gpu;
     size_t n = mesh.vertices.size();
@@ -233,7 +240,7 @@ void UploadMesh(const Mesh& mesh) {
         }
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, size, type, normalized ? GL_TRUE : GL_FALSE, GLsizei(stride),
-                              reinterpret_cast<const void*>(offset));
+                              BufferOffset(offset));
         offset += bytes;
     };
     attribute(kPosition, true, 3, GL_FLOAT, false, 12);
@@ -263,14 +270,12 @@ bool BindMesh(const Mesh& mesh) {
 void DrawSubMesh(const Mesh& mesh, int subMesh) {
     SubMesh s = mesh.GetSubMesh(subMesh);
     if (s.indexCount == 0) return;
-    glDrawElements(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(size_t(s.firstIndex) * 4));
+    glDrawElements(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT, BufferOffset(s.firstIndex * kIndexBytes));
 }
 
 void DrawIndices(uint32_t firstIndex, uint32_t indexCount) {
     if (indexCount == 0) return;
-    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(size_t(firstIndex) * 4));
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, BufferOffset(firstIndex * kIndexBytes));
 }
 
 void DeleteMesh(const Mesh& mesh) {

@@ -91,7 +91,7 @@ void SkinnedMeshRenderer::Bind() {
     for (auto& boneName : m->boneNames) {
         auto it = names.find(boneName);
         if (it == names.end()) ++missing;
-        bones_.push_back(it != names.end() ? it->second : &object());
+        bones_.emplace_back(it != names.end() ? it->second : &object());
     }
     if (missing)
         Log::Warning("{}: skinned mesh '{}' misses {} of its {} bones", object().Path(), m->name, missing,

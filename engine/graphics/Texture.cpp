@@ -19,7 +19,7 @@ int BytesPerPixel(TextureFormat format) {
         case TextureFormat::R16F: return 2;
         case TextureFormat::RGBA16F: return 8;
         case TextureFormat::Depth16: return 2;
-        case TextureFormat::Depth24: return 4;
+        case TextureFormat::Depth24: return 4;  // NOLINT(bugprone-branch-clone): one size per format
         case TextureFormat::RGBA8: return 4;
     }
     return 4;

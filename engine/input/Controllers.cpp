@@ -90,6 +90,7 @@ float Controllers::AxisValue(int joystick, int axis) const {
 
 std::vector<std::string> Controllers::Names() const {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(slotsUsed_));
     for (int index = 0; index < slotsUsed_; ++index) names.push_back(slots_[static_cast<std::size_t>(index)].name);
     return names;
 }

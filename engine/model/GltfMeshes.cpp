@@ -44,6 +44,7 @@ public:
         CheckCount("COLOR_0", accessor, vertexCount);
         auto rgb = AsVectors<Vec3, 3>(ReadFloats(file_, accessor, 3, what_ + " COLOR_0"));
         std::vector<Vec4> out;
+        out.reserve(rgb.size());
         for (auto& c : rgb) out.emplace_back(c, 1.0f);
         return out;
     }

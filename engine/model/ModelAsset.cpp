@@ -170,8 +170,10 @@ int ModelAsset::FindNode(std::string_view name) const {
 
 std::string ModelAsset::NodePath(int node) const {
     std::string path;
-    for (int n = node; n >= 0 && n < static_cast<int>(nodes.size()); n = nodes[n].parent)
-        path = path.empty() ? nodes[n].name : nodes[n].name + "/" + path;
+    for (int n = node; n >= 0 && n < static_cast<int>(nodes.size()); n = nodes[n].parent) {
+        if (!path.empty()) path.insert(0, 1, '/');
+        path.insert(0, nodes[n].name);
+    }
     return path;
 }
 

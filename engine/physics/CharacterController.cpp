@@ -71,7 +71,7 @@ public:
 
     /// Slides along what it meets; steep slopes count as walls.
     void Slide(Vec3 move) {
-        Vec3 original = move, remaining = move;
+        Vec3 remaining = move;
         Vec3 lastPlane(0);
         for (int i = 0; i < kMaxSlides && glm::length(remaining) > kMinMove; ++i) {
             SweepResult hit;
@@ -90,7 +90,7 @@ public:
                     creaseLength > 1e-4f ? crease / creaseLength * glm::dot(remaining, crease / creaseLength) : Vec3(0);
             }
             // Never back out of a corner: that is where jitter comes from.
-            if (glm::dot(remaining, original) <= 0) return;
+            if (glm::dot(remaining, move) <= 0) return;
             lastPlane = n;
         }
     }

@@ -53,6 +53,7 @@ class ProxyLink {
 public:
     ProxyLink() = default;
     ProxyLink(const ProxyLink&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing, so a self-copy is harmless
     ProxyLink& operator=(const ProxyLink&) { return *this; }
     physics_detail::Proxy* get() const { return proxy_; }
     void set(physics_detail::Proxy* proxy) { proxy_ = proxy; }

@@ -99,8 +99,9 @@ std::vector<std::string> Resources::ListFolder(std::string_view folder, std::spa
         if (!entry.is_regular_file(ec)) continue;
         std::string ext = entry.path().extension().string();
         if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
-        std::string stem = entry.path().stem().string();
-        out.push_back(base.empty() ? stem : base + "/" + stem);
+        std::string name = entry.path().stem().string();
+        if (!base.empty()) name.insert(0, base + '/');
+        out.push_back(std::move(name));
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -85,7 +85,7 @@ template <class T>
 class AsyncLoad {
 public:
     AsyncLoad() = default;
-    explicit AsyncLoad(std::string path);
+    explicit AsyncLoad(const std::string& path);
     bool IsDone();
     /// The loaded resource once done (nullptr if it failed).
     std::shared_ptr<T> Result();
@@ -117,7 +117,7 @@ std::vector<std::shared_ptr<T>> Resources::LoadAll(std::string_view folder) {
 }
 
 template <class T>
-AsyncLoad<T>::AsyncLoad(std::string path) {
+AsyncLoad<T>::AsyncLoad(const std::string& path) {
     auto file = Resources::FindFile(path, T::kExtensions);
     if (!file) {
         done_ = true;

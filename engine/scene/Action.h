@@ -71,4 +71,4 @@ private:
 #define ACTION_OF(owner, operation) \
     ::eng::Action(&*(owner), &std::remove_cvref_t<decltype(*(owner))>::operation, KV_NAME_ID(operation))
 /// A class-wide operation: STATIC_ACTION(LevelControl::Foo).
-#define STATIC_ACTION(function) ::eng::Action::Static(&function, KV_NAME_ID(function))
+#define STATIC_ACTION(function) ::eng::Action::Static(&(function), KV_NAME_ID(function))

@@ -164,6 +164,7 @@ bool FieldTypeFor<std::string>::Parse(void* value, std::string_view text) const 
     return true;
 }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): Type is a template argument and a cast's target
 #define KV_VECTOR_FIELD(Type, N, What)                                                         \
     void FieldTypeFor<Type>::Read(void* value, const Node& node, ReadContext& context) const { \
         ReadVector<N>(&(*static_cast<Type*>(value))[0], node, context, What);                  \
@@ -179,6 +180,7 @@ KV_VECTOR_FIELD(Vec2, 2, "a 2D vector")
 KV_VECTOR_FIELD(Vec3, 3, "a 3D vector")
 KV_VECTOR_FIELD(Vec4, 4, "a 4D vector")
 #undef KV_VECTOR_FIELD
+// NOLINTEND(bugprone-macro-parentheses)
 
 // Rotations are written as Euler angles in degrees.
 void FieldTypeFor<Quat>::Read(void* value, const Node& node, ReadContext& context) const {

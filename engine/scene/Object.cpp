@@ -176,7 +176,10 @@ Object* Object::Find(std::string_view path) const {
 
 std::string Object::Path() const {
     std::string path;
-    for (const Object* o = this; o; o = o->parent_) path = "/" + o->name + path;
+    for (const Object* o = this; o; o = o->parent_) {
+        path.insert(0, o->name);
+        path.insert(0, 1, '/');
+    }
     return path;
 }
 

@@ -320,6 +320,7 @@ void World::RunPendingStarts() {
         std::vector<Component*> batch;
         batch.swap(toStart_);
         std::vector<Ref<Component>> refs;
+        refs.reserve(batch.size());
         for (Component* c : batch) refs.emplace_back(c);
         std::vector<Component*> ready;
         for (auto& ref : refs) {

@@ -224,12 +224,12 @@ void MainMenu::OpenResourcesFail() {
 
 // ----------------------------------------------------------- stored options
 
-void MainMenu::SetNewLang(std::string language) {
+void MainMenu::SetNewLang(const std::string& language) {
     Settings::SetString("Language", language);
     ReloadScene();
 }
 
-void MainMenu::SaveGamepadProfile(std::string profile) {
+void MainMenu::SaveGamepadProfile(const std::string& profile) {
     Settings::SetString("GamepadProfile", profile);
     LoadGamepadProfile();
 }

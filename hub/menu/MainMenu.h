@@ -92,13 +92,13 @@ public:
     virtual void CloseDiffPanel();
     virtual void LoadDiffText();
     virtual void LoadLangText();
-    virtual void SetNewLang(std::string language);
+    virtual void SetNewLang(const std::string& language);
     virtual void OpenLanguagePanel();
     virtual void OpenWipeScreen();
     virtual void AllowWipe();
     virtual void WipeData();
     virtual void LoadGamepadProfile();
-    virtual void SaveGamepadProfile(std::string profile);
+    virtual void SaveGamepadProfile(const std::string& profile);
 
     /// The code's text in the chosen language, read afresh from its file; then
     /// the English text; then the code itself.

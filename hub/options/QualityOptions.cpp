@@ -109,6 +109,7 @@ void ShaderQualSlider::OnCreate() {
                                                       : kDefaultLod;
     Shader::SetGlobalMaximumLOD(lod);
     Log::Info("Shader quality is {}", lod);
+    // NOLINTNEXTLINE(bugprone-integer-division): the slider moves in whole steps
     if (thisSlider) thisSlider->SetValue(static_cast<float>(lod / kLodPerStep));
 }
 

@@ -190,6 +190,7 @@ void VantarsShelterMenu::SortSkinArray(const std::vector<std::string>& cells) {
         return a.payType != b.payType ? a.payType < b.payType : a.price < b.price;
     });
     std::vector<std::string> order;
+    order.reserve(keys.size());
     for (const Key& key : keys) order.push_back(key.name);
     shop::ArrangeInOrder<VantarsSkinItem>(*scroll, order, [](const VantarsSkinItem& item) { return item.skinName; });
 }

@@ -165,6 +165,7 @@ void VantarsShelterMenu::SortWeaponArrayList(const std::vector<std::string>& lin
         return a.level != b.level ? a.level < b.level : a.price < b.price;
     });
     std::vector<std::string> order;
+    order.reserve(keys.size());
     for (const Key& key : keys) order.push_back(key.name);
     shop::ArrangeInOrder<VantarsWeaponItem>(*scroll, order, [](const VantarsWeaponItem& item) { return item.nameId; });
 }

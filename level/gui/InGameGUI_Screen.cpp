@@ -112,7 +112,8 @@ void InGameGUI::SetBossHealthBar(std::shared_ptr<Sprite> face, const std::string
     bossPanel = World::Get().Find("/_global/Menu Canvas/BossHealth/Panel");
     if (!bossPanel) return;
     bossPanel->SetActive(true);
-    if (Object* o = bossPanel->Find("BossFace"); o && o->GetComponent<Image>()) o->GetComponent<Image>()->sprite = face;
+    if (Object* o = bossPanel->Find("BossFace"); o && o->GetComponent<Image>())
+        o->GetComponent<Image>()->sprite = std::move(face);
     if (Object* o = bossPanel->Find("BossName"); o && o->GetComponent<Text>()) o->GetComponent<Text>()->SetText(bName);
     Object* bar = bossPanel->Find("HealthBar");
     bossHealth = bar ? bar->GetComponent<Image>() : nullptr;

@@ -38,6 +38,7 @@ void FPSDisplay::OnFrame() {
 std::string FPSDisplay::Text() const { return fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, 1 / deltaTime); }
 
 Rect FPSDisplay::LabelRect() const {
+    // NOLINTNEXTLINE(bugprone-integer-division): the label is a whole number of pixels high
     return Rect{0, 0, float(Screen::width()), float(2 * Screen::height() / kHeightPart)};
 }
 

@@ -72,7 +72,7 @@ void Grass::GenerateGrass(int count) {
         for (const Vec2& corner : kCorners) {
             vertices.push_back(ground);
             uv1.push_back(corner);
-            uv2.push_back({sway, 0});
+            uv2.emplace_back(sway, 0);
         }
         indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
     }

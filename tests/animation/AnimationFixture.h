@@ -21,8 +21,8 @@ public:
     bool disablePlayerOnHit = false;
     void Step(int foot) { calls.push_back("Step " + std::to_string(foot)); }
     void Hit(float amount);
-    void Ping() { calls.push_back("Ping"); }
-    void InjectHealthPack() { calls.push_back("InjectHealthPack"); }
+    void Ping() { calls.emplace_back("Ping"); }
+    void InjectHealthPack() { calls.emplace_back("InjectHealthPack"); }
 };
 
 class AnimationTest : public WorldTest {
@@ -62,7 +62,7 @@ protected:
         return track;
     }
     static eng::ClipPtr Clip(std::string name, float length, eng::WrapMode wrap, std::vector<eng::ClipTrack> tracks,
-                             std::vector<eng::ClipEvent> events = {}) {
+                             const std::vector<eng::ClipEvent>& events = {}) {
         auto clip = std::make_shared<eng::AnimationClip>();
         clip->name = std::move(name);
         clip->length = length;

@@ -94,6 +94,7 @@ TEST_P(Crossings, AreFoundInPassingOrder) {
     const auto& c = GetParam();
     FindEventCrossings(events, 1, c.wrap, c.from, c.to, c.includeFrom, found);
     std::vector<int> indices;
+    indices.reserve(found.size());
     for (auto& f : found) indices.push_back(f.event);
     EXPECT_EQ(indices, c.expected);
 }

@@ -144,8 +144,10 @@ TEST_F(Mixing, SameInputsGiveBitIdenticalPoses) {
     for (const char* path : {"Hips", "Hips/Spine", "Hips/Spine/Head"}) {
         Quat a = rig->Find(path)->localRotation(), b = twin->Find(path)->localRotation();
         Vec3 pa = rig->Find(path)->localPosition(), pb = twin->Find(path)->localPosition();
+        // NOLINTBEGIN(bugprone-suspicious-memory-comparison): the two must match bit for bit
         EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << path;
         EXPECT_EQ(std::memcmp(&pa, &pb, sizeof pa), 0) << path;
+        // NOLINTEND(bugprone-suspicious-memory-comparison)
     }
     EXPECT_NE(Yaw(spine), 0);
 }

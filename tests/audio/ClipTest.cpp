@@ -138,8 +138,10 @@ TEST_F(ClipTest, WorkerThreadLoadsFinishOrCanBeAbandoned) {
     EXPECT_FLOAT_EQ(load.Result()->length(), 1.5f);
 
     // Left behind at a scene change, a load in flight is dropped when done.
+    constexpr int kLoads = 4;
     std::vector<AsyncLoad<AudioClip>> abandoned;
-    for (int i = 0; i < 4; ++i) abandoned.emplace_back("Music/Tone");
+    abandoned.reserve(kLoads);
+    for (int i = 0; i < kLoads; ++i) abandoned.emplace_back("Music/Tone");
     // Copies that wait for the workers, so they are done before this test's
     // files are deleted.
     auto watchers = abandoned;

@@ -166,7 +166,7 @@ TEST_F(SquadFaultsTest, AMemberTakenOverShowsTheSectorOfTheGroundUnderIt) {
       BoxCollider: {size: [1, 1, 1]}
 )"));
     LevelControl* level = Level();
-    level->sectorModules.push_back(Ref<Object>(world().Find("/Sector1")));
+    level->sectorModules.emplace_back(world().Find("/Sector1"));
     CharacterAI* ai = Ai(1);
     ai->SetEnabled(false);
     // Only the shown module's ground is solid, so that is the one the ground
@@ -204,7 +204,7 @@ TEST_F(SquadFaultsTest, APortalKnowsTheControlledMemberByAnyOfItsColliders) {
   MidSectorPortal: {nextSector: 1}
 )"));
     LevelControl* level = Level();
-    level->sectorModules.push_back(Ref<Object>(world().Find("/Sector1")));
+    level->sectorModules.emplace_back(world().Find("/Sector1"));
     Collider* bone = nullptr;
     for (Collider* c : Member(0)->GetComponentsInChildren<Collider>())
         if (&c->object() != Member(0)) bone = c;

@@ -20,6 +20,7 @@
 #include "tests/support/WorldFixture.h"
 
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -126,7 +127,7 @@ protected:
         return ai;
     }
 
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+    void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame)), kFrame); }
 
 private:
     std::filesystem::path root_;

@@ -6,7 +6,6 @@
 #include <limits>
 
 using eng::Curve;
-using eng::CurveKey;
 
 TEST(Curve, HoldsTheEndValuesBeyondItsKeys) {
     Curve line = Curve::Linear(0, 0, 2, 10);

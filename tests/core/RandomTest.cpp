@@ -28,6 +28,7 @@ TEST(Random, ASeedGivesTheSameDrawsOnEveryMachine) {
 
     Random::Seed(77);
     std::vector<std::uint32_t> first;
+    first.reserve(10);
     for (int i = 0; i < 10; ++i) first.push_back(Random::Bits());
     Random::Seed(77);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Random::Bits(), first[i]);
@@ -82,6 +83,7 @@ TEST(Random, PointsLieInsideOrOnTheUnitShapes) {
 TEST(Random, AStreamLeavesTheSharedDrawsAloneAndRepeatsUnderASeed) {
     auto drawsOf = [](Random::Stream& stream) {
         std::vector<int> draws;
+        draws.reserve(8);
         for (int i = 0; i < 8; ++i) draws.push_back(stream.Range(0, 1000));
         return draws;
     };

@@ -29,7 +29,7 @@ protected:
         return bot;
     }
     /// Makes the stand-ins the living team, as the level's team spawn does.
-    void Team(std::vector<Target*> members) {
+    void Team(const std::vector<Target*>& members) {
         std::vector<Ref<Object>> team;
         std::vector<Ref<PlayerDamageReciever>> vitals;
         for (Target* m : members) {

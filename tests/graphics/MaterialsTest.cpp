@@ -192,7 +192,7 @@ TEST_F(Materials, RunTimeMeshesKeepFixedBoundsAndGetFiniteNormals) {
     EXPECT_EQ(mesh.vertices.size(), 6u);
     Bounds fixed{{-10, -1, -10}, {10, 1, 10}};
     mesh.SetBounds(fixed);
-    mesh.vertices.push_back({100, 100, 100});
+    mesh.vertices.emplace_back(100, 100, 100);
     mesh.MarkChanged();
     EXPECT_EQ(mesh.bounds().max, fixed.max);
     mesh.RecalculateBounds();

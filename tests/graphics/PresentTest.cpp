@@ -28,7 +28,7 @@ TEST_F(Presenting, TheClearColourReachesTheWindowAsAuthoredAtEveryRenderScale) {
         QualitySettings::SetRenderScale(scale);
         for (int shade : kShades) {
             SCOPED_TRACE(testing::Message() << "scale " << scale << ", shade " << shade);
-            camera->backgroundColor = Color(shade / 255.0f, (255 - shade) / 255.0f, shade / 510.0f, 1);
+            camera->backgroundColor = Color{shade / 255.0f, (255 - shade) / 255.0f, shade / 510.0f, 1};
             glm::ivec4 p = Render();
             if (scale == 1.0f) {
                 // Stored bytes copied as they stand: nothing to round.

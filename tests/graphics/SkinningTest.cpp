@@ -19,8 +19,8 @@ protected:
         m->boneNames = {"Left", "Right"};
         m->bindPoses = {Mat4(1), Mat4(1)};
         for (int i = 0; i < 8; ++i) {
-            m->boneIndices.push_back(glm::u16vec4(i < 4 ? 0 : 1, 0, 0, 0));
-            m->boneWeights.push_back(Vec4(1, 0, 0, 0));
+            m->boneIndices.emplace_back(i < 4 ? 0 : 1, 0, 0, 0);
+            m->boneWeights.emplace_back(1, 0, 0, 0);
         }
         m->RecalculateNormals();
         m->RecalculateBounds();

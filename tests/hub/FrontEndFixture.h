@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/WorldFixture.h"
 
+#include <cmath>
 #include <string>
 
 namespace frontend_test {
@@ -108,7 +109,7 @@ protected:
         }
     }
     /// Runs frames for this many seconds of game time.
-    void Seconds(float seconds, float step = 0.05f) { Frames(static_cast<int>(seconds / step + 0.5f), step); }
+    void Seconds(float seconds, float step = 0.05f) { Frames(static_cast<int>(std::lround(seconds / step)), step); }
 };
 
 }  // namespace frontend_test

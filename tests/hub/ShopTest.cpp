@@ -142,7 +142,7 @@ TEST_F(ShopTest, RefusalsStackTheirMessagesAndTheLevelTestComesLast) {
         EXPECT_FALSE(Usable(WeaponsAt("Buy")));
         // The warning sign marks what the wallet can't pay; red marks the level.
         EXPECT_EQ(slug->warningSign->activeSelf(), c.messages.front() != "LEVELISLOW");
-        EXPECT_EQ(slug->lvlPic->color == Color(1, 0, 0, 1), c.level < 3);
+        EXPECT_EQ((slug->lvlPic->color == Color{1, 0, 0, 1}), c.level < 3);
         const Vec3 before = Purchase::GetPurData();
         Press(WeaponsAt("Buy"));
         EXPECT_EQ(Purchase::GetPurData(), before);

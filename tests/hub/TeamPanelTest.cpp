@@ -27,6 +27,7 @@ protected:
     }
     std::vector<int> Shown() {
         std::vector<int> ids;
+        ids.reserve(3);
         for (int i = 0; i < 3; ++i) ids.push_back(Slot(i)->characterId);
         return ids;
     }

@@ -62,9 +62,11 @@ protected:
         for (const char* kind : {"Level0/RifleGuy", "Level1/CrushGuy"}) {
             const std::string path(kind);
             const std::string tier = path.substr(0, path.find('/')), name = path.substr(path.find('/') + 1);
+            // NOLINTBEGIN(performance-inefficient-string-concatenation): two small files, built once per test
             WriteResource("Prefabs/Enemies/" + path + ".yaml",
                           "name: " + name + "\nSpawnBrain: {generationType: " + tier + ", genName: " + name +
                               "}\nMainDamageReciever: {health: 100, defaultHealth: 100}\n");
+            // NOLINTEND(performance-inefficient-string-concatenation)
         }
         WriteResource("Scenes/Spawning.yaml", "- name: _global\n  SpawnLevel: {}\n" + extra);
         ASSERT_TRUE(world().LoadSceneNow("Spawning"));

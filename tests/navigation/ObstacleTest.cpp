@@ -86,6 +86,7 @@ TEST_F(Obstacles, ManyAtOnceOutgrowTheRequestQueueAndStillCarveAndLift) {
     Bake(navtest::Floor());
     std::vector<NavMeshObstacle*> posts;
     for (int i = 0; i < 100; ++i) {
+        // NOLINTNEXTLINE(bugprone-integer-division): laid out in whole rows
         const Vec3 at(-9 + static_cast<float>(i % 10) * 2, 1, -9 + static_cast<float>(i / 10) * 2);
         posts.push_back(MakeBox(at, Vec3(0.3f, 2, 0.3f)));
     }

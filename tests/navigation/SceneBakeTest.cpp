@@ -65,8 +65,9 @@ uint64_t CrowdRunDigest(eng::World& world) {
         if (frame == 150) agents[3]->Resume();
         for (NavMeshAgent* agent : agents) {
             const Vec3 p = agent->object().position();
-            unsigned char bytes[sizeof p];
-            std::memcpy(bytes, &p, sizeof p);
+            const float coordinates[] = {p.x, p.y, p.z};
+            unsigned char bytes[sizeof coordinates];
+            std::memcpy(bytes, coordinates, sizeof coordinates);
             for (unsigned char b : bytes) digest = (digest ^ b) * 1099511628211ull;
         }
     }

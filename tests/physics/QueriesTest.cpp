@@ -167,6 +167,7 @@ TEST_F(Queries, CapsuleCastAllAndOverlapsReturnEachColliderOnce) {
 // them: the few colliders of the asked layers are listed, and the list follows
 // layer changes, activation and destruction.
 TEST_F(Queries, OverlapOnAFewLayersFollowsTheirColliders) {
+    // NOLINTNEXTLINE(bugprone-integer-division): laid out in whole rows
     for (int i = 0; i < 24; ++i) Box("Wall" + std::to_string(i), {float(i % 6), 0, float(i / 6)}, {0.5f, 0.5f, 0.5f});
     Object* first = Box("First", {1, 0, 1}, {0.5f, 0.5f, 0.5f}, Layers::kMember);
     Object* second = Box("Second", {2, 0, 2}, {0.5f, 0.5f, 0.5f}, Layers::kMember);
@@ -195,6 +196,7 @@ TEST_F(Queries, OverlapOnAFewLayersFollowsTheirColliders) {
 TEST_F(Queries, RaysOnAFewLayersHitWhatTheWholeTreeWouldAndFollowChanges) {
     // A crowd on one layer and a few walls (one turned, one a mesh) on another:
     // a Level ray lists the walls itself instead of walking the crowd.
+    // NOLINTNEXTLINE(bugprone-integer-division): laid out in whole rows
     for (int i = 0; i < 40; ++i) Ball("Crowd" + std::to_string(i), {float(i % 8) - 4, 0, float(i / 8) + 2}, 0.3f);
     Box("Near", {0, 0, 4}, {2, 2, 0.2f});
     Object* turned = Box("Turned", {0.5f, 0, 8}, {2, 2, 0.2f});
@@ -243,6 +245,7 @@ TEST_F(Queries, OverlapWithAFilterLeavesOutOnlyWhatItRefuses) {
     }
     auto names = [](const std::vector<Collider*>& found) {
         std::vector<std::string> out;
+        out.reserve(found.size());
         for (Collider* c : found) out.push_back(c->object().name);
         return out;
     };

@@ -53,6 +53,7 @@ eng::Vec3 EnemySpot(int i, int n) {
     int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(inArea)))));
     int k = i / static_cast<int>(std::size(kAreas));
     float u = (static_cast<float>(k % columns) + 0.5f) / static_cast<float>(columns);
+    // NOLINTNEXTLINE(bugprone-integer-division): laid out in whole rows
     float v = (static_cast<float>(k / columns) + 0.5f) / static_cast<float>(columns);
     eng::Vec3 spot = glm::mix(area.min, area.max, eng::Vec3(u, 0, v));
     eng::NavMeshHit hit;

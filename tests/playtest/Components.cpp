@@ -57,7 +57,7 @@ private:
     eng::Ref<eng::Object> Place(const eng::ClassInfo& info) {
         world().Reset();
         eng::Object* object = world().CreateObject("Sweep " + info.name);
-        if (!object->AddComponent(info.name)) faults_.push_back("could not be added to an object");
+        if (!object->AddComponent(info.name)) faults_.emplace_back("could not be added to an object");
         return object;
     }
 
@@ -72,7 +72,7 @@ private:
         driver_.Frames(kSettleFrames);
         if (held) world().Destroy(held.Get());
         driver_.Frames(1);
-        if (held) faults_.push_back("its object outlived Destroy");
+        if (held) faults_.emplace_back("its object outlived Destroy");
     }
 
     void SecondPass(const eng::ClassInfo& info) {
@@ -94,7 +94,7 @@ private:
         driver_.Frames(1);
         world().RemoveHook(hook);
         driver_.Frames(1);
-        if (held) faults_.push_back("its object outlived a Destroy from inside a frame");
+        if (held) faults_.emplace_back("its object outlived a Destroy from inside a frame");
     }
 
     /// A trigger contact from a plain box, entering and staying.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 
 #ifndef KORVATH_SOURCE_RESOURCES
 #define KORVATH_SOURCE_RESOURCES "resources"
@@ -76,7 +77,7 @@ void Driver::Frames(int count) {
     }
 }
 
-void Driver::Seconds(float seconds) { Frames(std::max(1, static_cast<int>(seconds * options_.fps + 0.5f))); }
+void Driver::Seconds(float seconds) { Frames(std::max(1, static_cast<int>(std::lround(seconds * options_.fps)))); }
 
 std::vector<std::string> Driver::UnexpectedErrors() const {
     std::vector<std::string> out;

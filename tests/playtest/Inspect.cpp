@@ -74,6 +74,10 @@ std::optional<Located> Locate(const FieldPath& path, std::string& problem) {
         owner = found.storage;
         info = nullptr;  // records inside records: reached through their own info below
     }
+    if (!found.field) {
+        problem = "no field named in '" + path.field + "'";
+        return std::nullopt;
+    }
     return found;
 }
 

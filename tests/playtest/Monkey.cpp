@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -107,7 +108,7 @@ int RunMonkey(const MonkeyOptions& options) {
     MonkeyTally tally(options.driver.fps);
     std::string scene = eng::World::Get().activeSceneName();
     LevelBox level = LevelBounds();
-    int frames = std::max(1, static_cast<int>(options.seconds * static_cast<float>(options.driver.fps) + 0.5f));
+    int frames = std::max(1, static_cast<int>(std::lround(options.seconds * static_cast<float>(options.driver.fps))));
     std::optional<std::string> fault;
     for (int i = 0; i < frames && !fault; ++i) {
         watchdog.Beat(fmt::format("frame {} in {}", driver.frames() + 1, scene));

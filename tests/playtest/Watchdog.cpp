@@ -42,7 +42,7 @@ void CatchCrashes() {}
 void SetCrashLine(const std::string& text) {
     crashLineLength = 0;
     size_t length = std::min(text.size(), kCrashLineSize);
-    std::memcpy(crashLine, text.data(), length);
+    std::memcpy(crashLine, text.data(), length);  // NOLINT(bugprone-not-null-terminated-result): read by length
     crashLineLength = length;
 }
 

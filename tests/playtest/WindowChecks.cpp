@@ -73,7 +73,7 @@ void KeepTeamAlive() {
 }
 
 void Play(Driver& driver, Watchdog& watchdog, float seconds) {
-    int frames = std::max(1, static_cast<int>(seconds / driver.frameTime() + 0.5f));
+    int frames = std::max(1, static_cast<int>(std::lround(seconds / driver.frameTime())));
     for (int i = 0; i < frames; ++i) {
         watchdog.Beat(fmt::format("frame {} in {}", driver.frames() + 1, eng::World::Get().activeSceneName()));
         KeepTeamAlive();

@@ -39,7 +39,9 @@ protected:
         Log::RemoveListener(listener_);
         WorldTest::TearDown();
     }
-    static void InitWith(std::vector<ColorProbeData> records) { ASSERT_TRUE(ColorProbeController::Init(&records)); }
+    static void InitWith(const std::vector<ColorProbeData>& records) {
+        ASSERT_TRUE(ColorProbeController::Init(&records));
+    }
     static Color At(Vec3 point) { return ColorProbeController::GetColor(point, 10, kGrey, kInvalid); }
     int Logged(const std::string& line) const { return int(std::count(log.begin(), log.end(), line)); }
 

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<std::string> Paths(const std::vector<ScreenCapture::Request>& requests) {
     std::vector<std::string> out;
+    out.reserve(requests.size());
     for (const auto& r : requests) out.push_back(r.path);
     return out;
 }

@@ -23,10 +23,10 @@ public:
     void ShowPanel(int index) { Record("ShowPanel " + std::to_string(index)); }
     void SetVolume(float v) { Record("SetVolume " + fmt::format("{}", v)); }
     void SetFlag(bool on) { Record(std::string("SetFlag ") + (on ? "on" : "off")); }
-    void Say(std::string text) { Record("Say " + text); }
+    void Say(const std::string& text) { Record("Say " + text); }
 
 private:
-    void Record(std::string what) {
+    void Record(const std::string& what) {
         if (calls) calls->push_back(label + ": " + what);
     }
 };
@@ -102,7 +102,7 @@ TEST_F(Bindings, SceneBindingsRunInOrderWithConstantsOrTheControlsValueBeforeCod
     ASSERT_TRUE(world().LoadSceneNow("Menu"));
     EXPECT_EQ(BindingCounter::seen, 3u);
     auto* button = Find("/Canvas/Close")->GetComponent<Button>();
-    button->onClick.AddListener([&] { calls.push_back("code"); });
+    button->onClick.AddListener([&] { calls.emplace_back("code"); });
     EventSystem::ExecuteClick(&button->object());
     Find("/Canvas/Volume")->GetComponent<Slider>()->SetValue(1.5f);
     Find("/Canvas/Invert")->GetComponent<Toggle>()->SetIsOn(true);

@@ -83,7 +83,7 @@ TEST_F(Drawing, FilledImagesCoverTheirShareFromTheirOrigin) {
     bar->fillMethod = FillMethod::Radial360;
     bar->fillAmount = 0.25f;
     SoftwareCanvas quarter = Paint();
-    EXPECT_NEAR(quarter.Count({540, 350, 200, 100}, kGreen), 200 * 100 / 4, 200);
+    EXPECT_NEAR(quarter.Count({540, 350, 200, 100}, kGreen), 200 * 100 / 4.0, 200);
 }
 
 TEST_F(Drawing, MasksClipTheirChildrenAndTextDrawsGlyphsInItsColour) {

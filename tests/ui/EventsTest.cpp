@@ -22,14 +22,14 @@ public:
     uint32_t handled = ~0u;
 
     uint32_t HandledUiEvents() const override { return handled; }
-    void OnPointerEnter(const PointerEvent&) override { heard.push_back("enter"); }
-    void OnPointerExit(const PointerEvent&) override { heard.push_back("exit"); }
-    void OnPointerDown(const PointerEvent&) override { heard.push_back("down"); }
-    void OnPointerUp(const PointerEvent&) override { heard.push_back("up"); }
-    void OnPointerClick(const PointerEvent&) override { heard.push_back("click"); }
-    void OnBeginDrag(const PointerEvent&) override { heard.push_back("begin drag"); }
-    void OnDrag(const PointerEvent&) override { heard.push_back("drag"); }
-    void OnEndDrag(const PointerEvent&) override { heard.push_back("end drag"); }
+    void OnPointerEnter(const PointerEvent&) override { heard.emplace_back("enter"); }
+    void OnPointerExit(const PointerEvent&) override { heard.emplace_back("exit"); }
+    void OnPointerDown(const PointerEvent&) override { heard.emplace_back("down"); }
+    void OnPointerUp(const PointerEvent&) override { heard.emplace_back("up"); }
+    void OnPointerClick(const PointerEvent&) override { heard.emplace_back("click"); }
+    void OnBeginDrag(const PointerEvent&) override { heard.emplace_back("begin drag"); }
+    void OnDrag(const PointerEvent&) override { heard.emplace_back("drag"); }
+    void OnEndDrag(const PointerEvent&) override { heard.emplace_back("end drag"); }
 };
 
 class Events : public UiTest {
@@ -216,6 +216,7 @@ TEST_F(Events, AScrollListStacksActiveChildrenHidesHitsOutsideItsMaskAndLimitsIt
     content.object().AddComponent<VerticalLayoutGroup>()->spacing = 5;
     scroll->content = &content;
     std::vector<Image*> rows;
+    rows.reserve(5);
     for (int i = 0; i < 5; ++i) rows.push_back(ImageAt(content.object(), "Row " + std::to_string(i), {0, 0}, {0, 40}));
     rows[1]->object().SetActive(false);
     Step();

@@ -121,7 +121,7 @@ bool SoftwareCanvas::SavePng(const std::string& path) const {
         for (int x = 0; x < width_; ++x) {
             Color c = At(x, y);
             for (float ch : {c.r, c.g, c.b})
-                raw.push_back(static_cast<uint8_t>(std::clamp(ch, 0.0f, 1.0f) * 255 + 0.5f));
+                raw.push_back(static_cast<uint8_t>(std::lround(std::clamp(ch, 0.0f, 1.0f) * 255)));
         }
     }
     std::vector<uint8_t> z{0x78, 0x01};

@@ -18,6 +18,11 @@
 namespace eng::nav {
 namespace {
 
+// Tiles are kept row by row, tilesX to a row.
+size_t TileIndex(int x, int z, int tilesX) {
+    return static_cast<size_t>(z) * static_cast<size_t>(tilesX) + static_cast<size_t>(x);
+}
+
 constexpr int kMaxLayersPerTile = 32;
 constexpr int kExpectedLayersPerTile = 4;
 constexpr int kMaxSearchNodes = 2048;
@@ -129,7 +134,7 @@ std::vector<std::vector<int>> BucketByTile(const Soup& soup, const CellMeasures&
         int z0 = std::max(0, static_cast<int>(std::floor((minZ - margin - soup.min.z) / m.tileWorld)));
         int z1 = std::min(tilesZ - 1, static_cast<int>(std::floor((maxZ + margin - soup.min.z) / m.tileWorld)));
         for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) buckets[static_cast<size_t>(z * tilesX + x)].push_back(t);
+            for (int x = x0; x <= x1; ++x) buckets[TileIndex(x, z, tilesX)].push_back(t);
     }
     return buckets;
 }
@@ -271,7 +276,7 @@ std::unique_ptr<MeshData> BuildMeshData(const std::vector<Vec3>& triangles, cons
     const auto buckets = BucketByTile(soup, m, tilesX, tilesZ);
     for (int tz = 0; tz < tilesZ; ++tz)
         for (int tx = 0; tx < tilesX; ++tx)
-            BakeTile(tx, tz, buckets[static_cast<size_t>(tz * tilesX + tx)], soup, m, *data->cache, h.compressor);
+            BakeTile(tx, tz, buckets[TileIndex(tx, tz, tilesX)], soup, m, *data->cache, h.compressor);
     for (int tz = 0; tz < tilesZ; ++tz)
         for (int tx = 0; tx < tilesX; ++tx) data->cache->buildNavMeshTilesAt(tx, tz, data->mesh);
 

@@ -185,6 +185,7 @@ private:
     struct Joint;
     struct Pair {
         uint64_t listener, other;  // entity ids
+        // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted compare
         auto operator<=>(const Pair&) const = default;
     };
     struct Delivery {

@@ -45,7 +45,10 @@ void Places::ReadObject(const eng::yaml::Node& node, const std::string& parentPa
 
 std::string Places::PathOf(const eng::Object& object) {
     std::string path = object.name;
-    for (const eng::Object* up = object.parent(); up; up = up->parent()) path = up->name + "/" + path;
+    for (const eng::Object* up = object.parent(); up; up = up->parent()) {
+        path.insert(0, 1, '/');
+        path.insert(0, up->name);
+    }
     return path;
 }
 
