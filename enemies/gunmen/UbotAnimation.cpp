@@ -150,7 +150,8 @@ void UbotAnimation::AssignCustomAnimation(const ClipPtr& newAnimation, int layer
     thisAnimation->Blend(newAnimation->name, 0, 0);
 }
 
-void UbotAnimation::ReplaceAnimation(const ClipPtr& newAnimation, const std::string& oldAnimationName) {
+void UbotAnimation::ReplaceAnimation(ClipPtr newAnimation,
+                                     std::string oldAnimationName) {  // NOLINT(performance-unnecessary-value-param)
     if (!thisAnimation) return;
     AnimationState* old = thisAnimation->GetState(oldAnimationName);
     if (old && old->clip() == newAnimation) return;

@@ -61,7 +61,9 @@ public:
     void OnFrame() override;
     virtual void AssignAnimations();
     virtual void AssignCustomAnimation(const ClipPtr& newAnimation, int layer);
-    virtual void ReplaceAnimation(const ClipPtr& newAnimation, const std::string& oldAnimationName);
+    // By value: the clip and the name may belong to the state it removes.
+    virtual void ReplaceAnimation(ClipPtr newAnimation,
+                                  std::string oldAnimationName);  // NOLINT(performance-unnecessary-value-param)
     virtual void HeadStartPointTo(Ref<Object> target);
     virtual void ReleaseHeadTarget();
     void OnLateFrame() override;
