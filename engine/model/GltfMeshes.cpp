@@ -148,10 +148,17 @@ void CheckJoints(const MeshData& mesh, const ModelAsset& model) {
 /// the bytes the parser found, like any held picture).
 std::string PictureFile(const std::string& modelPath, const std::string& uri) {
     if (uri.empty() || uri.starts_with("data:") || uri.find('%') != std::string::npos) return {};
-    std::filesystem::path named = std::filesystem::path(uri);
+    namespace fs = std::filesystem;
+    fs::path named(uri);
     if (named.is_absolute()) return {};
-    std::string file = (std::filesystem::path(modelPath).parent_path() / named).lexically_normal().generic_string();
+    fs::path folder = fs::path(modelPath).parent_path();
+    std::string file = (folder / named).lexically_normal().generic_string();
     if (!Resources::IsSafePath(file)) return {};  // above the resource folder
+    // The parser read the picture as the system resolves the path, where ".."
+    // after a linked folder leads out of the link: only a file that is the
+    // same read both ways can be loaded by its resource path.
+    std::error_code ec;
+    if (!fs::equivalent(Resources::Root() / file, Resources::Root() / folder / named, ec)) return {};
     return file;
 }
 
