@@ -5,16 +5,29 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/ShaderValues.h"
 #include "engine/graphics/Texture.h"
+#include "engine/scene/World.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
 namespace {
+
+/// Every program alive, so that a scene change finds the ones it no longer draws.
+std::vector<GpuProgram*>& LivePrograms() {
+    static std::vector<GpuProgram*> live;
+    return live;
+}
+
+/// Scenes loaded so far: a draw stamps its program with the count.
+uint64_t gScenesLoaded = 0;
+
+const bool kReleaseInstalled = (World::Get().OnSceneLoaded([] { ReleaseProgramsTheLastSceneLeftUndrawn(); }), true);
 
 constexpr int kMaxPointLightsInShader = 4;
 static_assert(ShaderPass::kVariants == ProgramKind::kCount);
@@ -160,12 +173,29 @@ std::shared_ptr<GpuProgram> GpuProgram::Build(const std::string& shaderName, int
     auto program = std::make_shared<GpuProgram>();
     program->name = name;
     program->context = gpu::Context();
+    program->lastDrawnScene = gScenesLoaded;
+    LivePrograms().push_back(program.get());
     Introspect(*program);
     return program;
 }
 
 GpuProgram::~GpuProgram() {
+    std::erase(LivePrograms(), this);
     if (name && context == gpu::Context() && context) glDeleteProgram(name);
+}
+
+int ReleaseProgramsTheLastSceneLeftUndrawn() {
+    // Draws of the scene just left stamped gScenesLoaded; the new one's stamp the next count.
+    uint64_t lastScene = gScenesLoaded++;
+    int released = 0;
+    for (GpuProgram* program : LivePrograms()) {
+        if (!program->IsCompiled() || program->lastDrawnScene >= lastScene) continue;
+        if (program->context && program->context == gpu::Context()) glDeleteProgram(program->name);
+        program->name = 0;
+        program->context = 0;  // what ProgramFor takes for a program to build again
+        ++released;
+    }
+    return released;
 }
 
 namespace {
@@ -244,7 +274,9 @@ GpuProgram* ProgramFor(const Shader& shader, int passIndex, const ShaderPass& pa
         slot = GpuProgram::Build(shader.name, passIndex, pass, kind);
         pass.failedIn[variant] = slot ? 0 : context;
     }
-    return slot ? slot.get() : ErrorProgram(kind.skinned);
+    if (!slot) return ErrorProgram(kind.skinned);
+    slot->lastDrawnScene = gScenesLoaded;
+    return slot.get();
 }
 
 GpuProgram* ErrorProgram(bool skinned) {
@@ -254,6 +286,7 @@ GpuProgram* ErrorProgram(bool skinned) {
     kind.skinned = skinned;
     auto& slot = pass.programs[size_t(kind.Index())];
     if (!slot || slot->context != gpu::Context()) slot = GpuProgram::Build(error->name, 0, pass, kind);
+    if (slot) slot->lastDrawnScene = gScenesLoaded;
     return slot.get();
 }
 

@@ -98,6 +98,10 @@ public:
 
     /// The camera whose uniforms it holds, so they are sent once per camera.
     uint64_t cameraStamp = 0;
+    /// Scene loads before the last draw that used it (see ReleaseProgramsTheLastSceneLeftUndrawn).
+    uint64_t lastDrawnScene = 0;
+    /// False once released: the next draw of its kind builds it again.
+    bool IsCompiled() const { return name != 0; }
 
 private:
     const ShaderValues* lastMaterial_ = nullptr;
@@ -112,6 +116,14 @@ GpuProgram* ErrorProgram(bool skinned);
 /// program when it failed. Choices the pass's code does not read (lights and
 /// fog in a blit) share one program.
 GpuProgram* ProgramFor(const class Shader& shader, int passIndex, const ShaderPass& pass, ProgramKind kind);
+
+/// Once a scene is in, before its first frame: deletes the compiled kinds that
+/// no draw used while the scene before it ran, each with the software
+/// rasteriser's compiled code (about a megabyte). The shaders stay; a draw that
+/// needs a released kind again builds it then. Kinds the old scene drew stay
+/// for one more scene, since the next one most often draws them too. Returns
+/// how many went. Installed as a scene-loaded callback.
+int ReleaseProgramsTheLastSceneLeftUndrawn();
 
 /// The global shader values, with a version that rises at each change.
 ShaderValues& GlobalShaderValues();

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 namespace eng {
@@ -19,9 +20,22 @@ float LinearToSrgb(float c) {
     return 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
 }
 
+/// A picture file that models name, as the resource of that path: the kit's
+/// pictures are named by dozens of models, and each of their textures would
+/// otherwise hold its own copy in the driver.
+std::shared_ptr<Texture> SharedPicture(const std::string& file) {
+    std::filesystem::path named(file);
+    std::string path = (named.parent_path() / named.stem()).generic_string();
+    auto found = Resources::FindFile(path, Texture::kExtensions);
+    if (found && found->fullPath.extension() == named.extension()) return Resources::Load<Texture>(path);
+    // Another picture of the same name comes first ("Sign.png" beside the "Sign.jpg" named).
+    return Texture::LoadResource({path, Resources::Root() / file});
+}
+
 std::shared_ptr<Texture> ImageOf(const ModelAsset& model, int index) {
     if (index < 0 || index >= int(model.images.size())) return nullptr;
     const ImageData& image = model.images[size_t(index)];
+    if (!image.file.empty()) return SharedPicture(image.file);
     std::string_view bytes(reinterpret_cast<const char*>(image.bytes.data()), image.bytes.size());
     return Texture::Decode(bytes, model.path + "/" + image.name);
 }
@@ -51,14 +65,22 @@ std::map<std::pair<std::string, int>, std::shared_ptr<Material>>& MaterialCache(
 
 // The old scene's objects are gone by the first lookup of a new scene's
 // build: the materials only the cache holds then belong to no scene, and go
-// before the new scene's pictures come in on top of them.
+// before the new scene's pictures come in on top of them. A scene without
+// models looks nothing up, so its end of loading prunes too; that callback is
+// installed before the game loop's sweep of unused resources, which then finds
+// the shared pictures these materials held free.
 bool gPruneBeforeNextLookup = false;
-const bool kPruneInstalled = (World::Get().OnSceneUnload([] { gPruneBeforeNextLookup = true; }), true);
 
 void PruneUnheld() {
     gPruneBeforeNextLookup = false;
     std::erase_if(MaterialCache(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }
+
+const bool kPruneInstalled =
+    (World::Get().OnSceneUnload([] { gPruneBeforeNextLookup = true; }), World::Get().OnSceneLoaded([] {
+        if (gPruneBeforeNextLookup) PruneUnheld();
+    }),
+     true);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Full-screen videos draw through the renderer: each picture goes into one
-// reused texture and is drawn into its letterbox on black, then shown.
+// texture, reused for the video's length, and is drawn into its letterbox on
+// black, then shown.
 #include "engine/graphics/Draw2D.h"
 #include "engine/graphics/FrameState.h"
 #include "engine/graphics/Gpu.h"
@@ -12,9 +13,15 @@
 namespace eng {
 namespace {
 
+/// Held on the CPU side and in the driver: an 854x480 film keeps 3 MB here.
+std::shared_ptr<Texture>& Picture() {
+    static std::shared_ptr<Texture> picture;
+    return picture;
+}
+
 void PresentVideoFrame(const VideoFrame& frame, const Rect& letterbox) {
     if (!Graphics::IsReady() || frame.width <= 0 || frame.height <= 0) return;
-    static std::shared_ptr<Texture> picture;
+    auto& picture = Picture();
     if (!picture || picture->width() != frame.width || picture->height() != frame.height) {
         picture = Texture::Create(frame.width, frame.height, TextureFormat::RGBA8, frame.rgba.data());
         picture->mipmaps = false;
@@ -43,7 +50,7 @@ void PresentVideoFrame(const VideoFrame& frame, const Rect& letterbox) {
     Platform::SwapWindow();
 }
 
-const bool kInstalled = (Video::SetPresenter(PresentVideoFrame), true);
+const bool kInstalled = (Video::SetPresenter(PresentVideoFrame, [] { Picture().reset(); }), true);
 
 }  // namespace
 }  // namespace eng

@@ -1,10 +1,12 @@
 #include "engine/core/Log.h"
 #include "engine/model/GltfReader.h"
 #include "engine/model/Handedness.h"
+#include "engine/resources/Resources.h"
 
 #include <tiny_gltf.h>
 
 #include <fmt/format.h>
+#include <filesystem>
 #include <numeric>
 
 namespace eng::gltf {
@@ -140,6 +142,27 @@ void CheckJoints(const MeshData& mesh, const ModelAsset& model) {
                                    mesh.skin));
 }
 
+/// The file below the resource folder that an image URI of the model at
+/// `modelPath` names ("../../Textures/Kit/Concrete.png" beside
+/// "Models/Doors/SwingLeaf" is "Textures/Kit/Concrete.png"); empty for a
+/// picture held in the model, a data URI, or one escaped with %-codes (read as
+/// the bytes the parser found, like any held picture).
+std::string PictureFile(const std::string& modelPath, const std::string& uri) {
+    if (uri.empty() || uri.starts_with("data:") || uri.find('%') != std::string::npos) return {};
+    namespace fs = std::filesystem;
+    fs::path named(uri);
+    if (named.is_absolute()) return {};
+    fs::path folder = fs::path(modelPath).parent_path();
+    std::string file = (folder / named).lexically_normal().generic_string();
+    if (!Resources::IsSafePath(file)) return {};  // above the resource folder
+    // The parser read the picture as the system resolves the path, where ".."
+    // after a linked folder leads out of the link: only a file that is the
+    // same read both ways can be loaded by its resource path.
+    std::error_code ec;
+    if (!fs::equivalent(Resources::Root() / file, Resources::Root() / folder / named, ec)) return {};
+    return file;
+}
+
 }  // namespace
 
 void ReadSkins(const tinygltf::Model& file, ModelAsset& model) {
@@ -233,7 +256,8 @@ void ReadMaterials(const tinygltf::Model& file, ModelAsset& model) {
         ImageData image;
         image.name = in.name;
         image.mimeType = in.mimeType;
-        image.bytes.assign(in.image.begin(), in.image.end());
+        image.file = PictureFile(model.path, in.uri);
+        if (image.file.empty()) image.bytes.assign(in.image.begin(), in.image.end());
         model.images.push_back(std::move(image));
     }
 }

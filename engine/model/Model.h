@@ -71,7 +71,12 @@ struct MaterialData {
 struct ImageData {
     std::string name;
     std::string mimeType;
-    std::vector<uint8_t> bytes;  // the encoded file (PNG or JPEG)
+    /// The picture file below the resource folder that the model names beside
+    /// itself ("Textures/Kit/Concrete.png"); empty for a picture the model
+    /// holds. Every model that names a file shares its one texture, so such a
+    /// picture keeps no bytes here.
+    std::string file;
+    std::vector<uint8_t> bytes;  // the encoded picture the model holds (PNG or JPEG)
 };
 
 struct NodeData {

@@ -30,6 +30,11 @@ Presenter& CurrentPresenter() {
     return presenter;
 }
 
+std::function<void()>& PresenterEnded() {
+    static std::function<void()> ended;
+    return ended;
+}
+
 std::optional<std::filesystem::path> FindVideo(std::string_view path) {
     if (!Resources::IsSafePath(path)) return std::nullopt;
     for (auto candidate : {Resources::Root() / path, Resources::Root() / kVideoFolder / path}) {
@@ -65,6 +70,7 @@ bool PlayFound(const std::filesystem::path& file, std::string_view path) {
     Playing() = true;
     PlaybackResult result = PlayDecodedVideo(decoder, screen, PlaybackClock::Steady());
     Playing() = false;
+    if (PresenterEnded()) PresenterEnded()();
     Audio::PauseGameSound(false);
     Log::Info("Video '{}': {} of {} pictures shown{}", path, result.picturesShown, result.picturesDecoded,
               result.closed ? ", window closed" : "");
@@ -95,6 +101,9 @@ double TakeElapsedRealTime() {
 
 bool IsPlaying() { return Playing(); }
 
-void SetPresenter(Presenter presenter) { CurrentPresenter() = std::move(presenter); }
+void SetPresenter(Presenter presenter, std::function<void()> ended) {
+    CurrentPresenter() = std::move(presenter);
+    PresenterEnded() = std::move(ended);
+}
 
 }  // namespace eng::Video

@@ -30,7 +30,9 @@ bool IsPlaying();
 /// Draws a picture into the letterbox (pixels from the bottom left) on a black
 /// screen and presents it. The renderer installs it; until then the window is
 /// kept alive and the sound plays, but no picture is drawn.
+/// `ended` is called once a video is over, so what the presenter kept for
+/// its pictures can go until the next one.
 using Presenter = std::function<void(const VideoFrame& frame, const Rect& letterbox)>;
-void SetPresenter(Presenter presenter);
+void SetPresenter(Presenter presenter, std::function<void()> ended = {});
 
 }  // namespace eng::Video

@@ -1,6 +1,8 @@
 // The game's own models as scenes place them: their meshes draw with their
 // materials, skinned ones bound to the model's bones.
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/Texture.h"
+#include "engine/resources/Resources.h"
 #include "tests/graphics/GraphicsFixture.h"
 
 #include <fstream>
@@ -68,4 +70,53 @@ TEST_F(Models, ModelMaterialsAreSharedInASceneAndGoWithIt) {
     EXPECT_TRUE(picture.expired());
     EXPECT_TRUE(materialOf("C"));
     EXPECT_TRUE(materialOf("C")->mainTexture());
+}
+
+TEST_F(Models, ModelsNamingOnePictureFileShareItsTextureWhileAScenePlacesThem) {
+    auto copyShipped = [this](const std::string& path) {
+        std::ifstream file("resources/" + path, std::ios::binary);
+        ASSERT_TRUE(file) << path;
+        WriteResource(path, std::string(std::istreambuf_iterator<char>(file), {}));
+    };
+    // Both models name "../../Textures/Kit/PaintedSteel.png".
+    for (const char* path :
+         {"Models/Props/Monitor.glb", "Models/Props/WallButton.glb", "Textures/Kit/PaintedSteel.png"})
+        copyShipped(path);
+    WriteResource("Scenes/Both.yaml", R"(
+- {name: A, model: Models/Props/Monitor, rotation: [0, 180, 0]}
+- {name: B, model: Models/Props/WallButton, position: [5, 0, 0]}
+- {name: Sun, rotation: [30, 30, 0], Light: {type: Directional, intensity: 0.8}}
+)");
+    WriteResource("Scenes/Bare.yaml", "- {name: Nothing}\n");
+    auto pictureOf = [](const char* name) {
+        return Find(name)->GetComponentsInChildren<MeshRenderer>().front()->sharedMaterial()->mainTexture();
+    };
+    auto drawnMonitor = [this] {
+        RenderSettings::ambientLight = {0.4f, 0.4f, 0.4f, 1};
+        Camera* camera = AddCamera({0, 1.6f, -2});
+        camera->backgroundColor = {0, 0, 1, 1};
+        Vec3 at = camera->WorldToScreenPoint(Find("A")->GetComponentInChildren<MeshRenderer>()->bounds().Center());
+        return Render(int(at.x), int(at.y));
+    };
+
+    ASSERT_TRUE(world().LoadSceneNow("Both"));
+    std::shared_ptr<Texture> steel = pictureOf("A");
+    ASSERT_TRUE(steel);
+    EXPECT_EQ(pictureOf("B"), steel) << "one texture, and one copy in the driver, for the file";
+    EXPECT_EQ(Resources::Load<Texture>("Textures/Kit/PaintedSteel"), steel);
+    glm::ivec4 first = drawnMonitor();
+    EXPECT_FALSE(first.r == 0 && first.g == 0 && first.b == 255) << "the monitor hides the background";
+    std::weak_ptr<Texture> held = steel;
+    steel.reset();
+
+    // A scene without models still lets the old scene's pictures go.
+    ASSERT_TRUE(world().LoadSceneNow("Bare"));
+    Resources::UnloadUnused();  // as the game loop does once a scene is in
+    EXPECT_TRUE(held.expired());
+
+    // Read again from its file when a scene needs it, it draws as before.
+    ASSERT_TRUE(world().LoadSceneNow("Both"));
+    ASSERT_TRUE(pictureOf("A"));
+    EXPECT_EQ(pictureOf("A")->width(), 512);
+    EXPECT_EQ(drawnMonitor(), first);
 }

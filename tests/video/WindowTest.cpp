@@ -38,19 +38,22 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 TEST_F(VideoWindow, BlocksForItsLengthAndReportsTheTimeTaken) {
-    int pictures = 0;
+    int pictures = 0, endsWithPicturesShown = 0;
     Rect letterbox;
-    Video::SetPresenter([&](const VideoFrame& frame, const Rect& box) {
-        EXPECT_EQ(frame.width, 320);
-        ++pictures;
-        letterbox = box;
-    });
+    Video::SetPresenter(
+        [&](const VideoFrame& frame, const Rect& box) {
+            EXPECT_EQ(frame.width, 320);
+            ++pictures;
+            letterbox = box;
+        },
+        [&] { endsWithPicturesShown += pictures > 0; });
     auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Video::PlayFullScreen("Bar.mp4"));
     double wall = SecondsSince(start);
     EXPECT_GE(wall, 1.99);
     EXPECT_LT(wall, 2.5);
     EXPECT_GE(pictures, 46) << "a loaded machine may skip a late picture, not many";
+    EXPECT_EQ(endsWithPicturesShown, 1) << "the presenter hears of the end once, after the pictures";
     EXPECT_EQ(letterbox, (Rect{0, 60, 640, 360}));  // 16:9 on a 4:3 window
     EXPECT_NEAR(Video::TakeElapsedRealTime(), wall, 0.01);
     EXPECT_FALSE(Platform::QuitRequested());
