@@ -19,9 +19,10 @@ namespace eng {
 namespace {
 
 /// Every program alive, so that a scene change finds the ones it no longer draws.
+/// Never destroyed: the built-in shaders' programs go at exit after it would.
 std::vector<GpuProgram*>& LivePrograms() {
-    static std::vector<GpuProgram*> live;
-    return live;
+    static auto* live = new std::vector<GpuProgram*>();
+    return *live;
 }
 
 /// Scenes loaded so far: a draw stamps its program with the count.
