@@ -1,11 +1,12 @@
 #include "engine/graphics/ClearCorners.h"
 
+#include "engine/graphics/LookCache.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
 #include <limits>
-#include <map>
+#include <utility>
 
 namespace eng::clear_corners {
 
@@ -29,21 +30,11 @@ Vec2 Find(const Texture& texture, int reach) {
 }
 
 Vec2 Of(const std::shared_ptr<Texture>& texture) {
-    struct Entry {
-        std::weak_ptr<Texture> texture;
-        unsigned updates = 0;
-        int reach = 0;
-        Vec2 cut{0};
-    };
-    static std::map<const Texture*, Entry> cache;
+    static LookCache<Texture, std::pair<unsigned, int>, Vec2> cache;
     if (!texture) return Vec2(0);
     int reach = QualitySettings::filterReach();
-    Entry& entry = cache[texture.get()];
-    if (entry.texture.lock() == texture && entry.updates == texture->updates() && entry.reach == reach)
-        return entry.cut;
-    std::erase_if(cache, [&](const auto& item) { return item.second.texture.expired() && &item.second != &entry; });
-    entry = {texture, texture->updates(), reach, texture->Inspect([&](const Texture& t) { return Find(t, reach); })};
-    return entry.cut;
+    return cache.Get(texture, {texture->updates(), reach},
+                     [&] { return texture->Inspect([&](const Texture& t) { return Find(t, reach); }); });
 }
 
 }  // namespace eng::clear_corners

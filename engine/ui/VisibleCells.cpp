@@ -1,11 +1,12 @@
 #include "engine/ui/VisibleCells.h"
 
+#include "engine/graphics/LookCache.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <tuple>
 
 namespace eng::visible_cells {
 
@@ -123,29 +124,14 @@ std::vector<Rect> Find(const Texture& texture, const Rect& region, int reach) {
 }
 
 const std::vector<Rect>& Of(const std::shared_ptr<Sprite>& sprite) {
-    struct Entry {
-        std::weak_ptr<Sprite> sprite;
-        const Texture* texture = nullptr;
-        Rect region;
-        int reach = 0;
-        std::vector<Rect> cells;
-    };
-    static std::map<const Sprite*, Entry> cache;
+    static LookCache<Sprite, std::tuple<const Texture*, Rect, int>, std::vector<Rect>> cache;
     static const std::vector<Rect> whole{{0, 0, 1, 1}};
     // Pictures changed in memory (video frames) would have to be read again at each change.
     if (!sprite || !sprite->texture || sprite->texture->updates() > 0) return whole;
-
-    int reach = QualitySettings::filterReach();
-    Entry& entry = cache[sprite.get()];
-    if (entry.sprite.lock() == sprite && entry.texture == sprite->texture.get() && entry.region == sprite->rect &&
-        entry.reach == reach)
-        return entry.cells;
-
-    std::erase_if(cache, [&](const auto& item) { return item.second.sprite.expired() && &item.second != &entry; });
     Texture& texture = *sprite->texture;
-    entry = {sprite, &texture, sprite->rect, reach,
-             texture.Inspect([&](const Texture& t) { return Find(t, sprite->rect, reach); })};
-    return entry.cells;
+    int reach = QualitySettings::filterReach();
+    return cache.Get(sprite, {&texture, sprite->rect, reach},
+                     [&] { return texture.Inspect([&](const Texture& t) { return Find(t, sprite->rect, reach); }); });
 }
 
 }  // namespace eng::visible_cells
