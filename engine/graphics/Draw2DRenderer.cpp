@@ -124,6 +124,7 @@ void DrawScreenBatches(glm::ivec2 outputSize, Vec2 scale) {
             program->BindProperties(pass, shader.get(), values.get(), b.texture.get());
         }
         glDrawArrays(GL_TRIANGLES, first, count);
+        gpu::AfterDraw();
         first += count;
         ++Stats().drawCalls;
         Stats().triangles += count / 3;

@@ -2,7 +2,8 @@
 // The renderer's GL side, shared by this folder's sources: the context,
 // textures, meshes and render targets, each made on the GPU when first used
 // and made again after the context changes. No GL header here (GL names are
-// plain unsigned numbers), and nothing outside this folder includes it.
+// plain unsigned numbers), and nothing outside this folder includes it but
+// its tests.
 #include "engine/core/Maths.h"
 
 #include <cstdint>
@@ -71,6 +72,12 @@ void Viewport(int x, int y, int width, int height);
 void Clear(bool color, bool depth, const Color& linearColor);
 /// A triangle covering the viewport (blits, post-processing, sky).
 void DrawFullscreenTriangle();
+
+/// Whether queued draws are flushed whenever the device has finished the
+/// last ones (for a software rasteriser, which fills beside the game's thread).
+void SetFlushWhenIdle(bool on);
+/// Called after every draw call: flushes when paced and the device is idle.
+void AfterDraw();
 
 }  // namespace gpu
 }  // namespace eng

@@ -271,11 +271,13 @@ void DrawSubMesh(const Mesh& mesh, int subMesh) {
     SubMesh s = mesh.GetSubMesh(subMesh);
     if (s.indexCount == 0) return;
     glDrawElements(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT, BufferOffset(s.firstIndex * kIndexBytes));
+    AfterDraw();
 }
 
 void DrawIndices(uint32_t firstIndex, uint32_t indexCount) {
     if (indexCount == 0) return;
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, BufferOffset(firstIndex * kIndexBytes));
+    AfterDraw();
 }
 
 void DeleteMesh(const Mesh& mesh) {

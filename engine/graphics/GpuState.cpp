@@ -156,6 +156,7 @@ void DrawFullscreenTriangle() {
     if (!vao) glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    AfterDraw();
 }
 
 }  // namespace eng::gpu

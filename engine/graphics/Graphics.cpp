@@ -71,6 +71,12 @@ bool IsEs3(const char* version) {
     return version && std::sscanf(version, "OpenGL ES %d.%d", &major, &minor) == 2 && major >= 3;
 }
 
+/// The rasterisers that fill on the CPU's threads, by the names their
+/// drivers report ("llvmpipe (LLVM 15.0.6, 256 bits)").
+bool FillsOnCpuThreads(const char* renderer) {
+    return renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+}
+
 void SetConstantAttributes() {
     // Meshes without an attribute read these values instead.
     glVertexAttrib3f(1, 0, 1, 0);     // normal: up
@@ -229,6 +235,7 @@ bool Init() {
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     g.device = std::string(version) + (renderer ? std::string(" (") + renderer + ")" : "");
     gpu::SetContext(++g.contextCounter);
+    gpu::SetFlushWhenIdle(FillsOnCpuThreads(renderer));
     gpu::SetWindowFramebuffer(0);
     gpu::ResetState();
     SetConstantAttributes();

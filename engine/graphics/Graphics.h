@@ -58,6 +58,8 @@ struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
     int cameras = 0;
+    /// Times the queued draws were flushed to the device along the way.
+    int handOvers = 0;
     /// Milliseconds each part took, when the split is on (zero otherwise).
     double partMs[int(FramePart::Count)] = {};
 };

@@ -287,9 +287,6 @@ void DrawScene(Camera& camera) {
     });
     GpuProgram* current = nullptr;
     bool opaqueMarked = false;
-    // No flush between draws: the software rasteriser's threads would start
-    // early, but each flush makes them load the picture again and wait for
-    // the slowest of them, and the frame took longer.
     for (const Item& item : items) {
         if (!opaqueMarked && item.queue >= RenderQueue::kFirstTransparent) {
             MarkPart(Graphics::FramePart::Opaque);

@@ -121,7 +121,7 @@ int RunBench(const BenchOptions& options) {
     }
     std::vector<double> frameMs;
     frameMs.reserve(static_cast<size_t>(options.frames));
-    long long triangles = 0, draws = 0;
+    long long triangles = 0, draws = 0, handOvers = 0;
     constexpr int kParts = static_cast<int>(eng::Graphics::FramePart::Count);
     std::array<double, kParts> partMs{};
     eng::Graphics::SetFrameSplit(options.split);
@@ -133,6 +133,7 @@ int RunBench(const BenchOptions& options) {
         const auto& stats = eng::Graphics::LastFrameStats();
         triangles += stats.triangles;
         draws += stats.drawCalls;
+        handOvers += stats.handOvers;
         for (int p = 0; p < kParts; ++p) partMs[size_t(p)] += stats.partMs[p];
     }
     eng::Graphics::SetFrameSplit(false);
@@ -147,7 +148,8 @@ int RunBench(const BenchOptions& options) {
         R"({{"frame_ms_mean":{:.3f}, "frame_ms_p99":{:.3f}, "fps":{:.1f}, "load_ms":{:.1f}, "rss_mb":{:.1f}, "peak_rss_mb":{:.1f})",
         mean, p99, 1000.0 / mean, loadMs, ResidentMegabytes(), PeakResidentMegabytes());
     if (options.driver.render)
-        json += fmt::format(R"(, "triangles":{}, "draws":{})", triangles / options.frames, draws / options.frames);
+        json += fmt::format(R"(, "triangles":{}, "draws":{}, "hand_overs":{:.1f})", triangles / options.frames,
+                            draws / options.frames, double(handOvers) / options.frames);
     if (options.driver.render && options.split)
         for (int p = 0; p < kParts; ++p)
             json += fmt::format(R"(, "{}_ms":{:.3f})", eng::Graphics::FramePartName(eng::Graphics::FramePart(p)),
