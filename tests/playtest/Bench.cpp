@@ -17,7 +17,12 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
 #include <numeric>
 
 namespace playtest {
@@ -44,6 +49,34 @@ double StatusMegabytes(const std::string& key) {
             return kb / 1024.0;
         }
     return 0;
+}
+
+struct ThreadCpu {
+    double gameMs = 0;    // the game's own thread
+    double othersMs = 0;  // every other thread: the rasteriser's, the swap's, the sound's
+};
+
+/// CPU time each thread of the process has used so far, from /proc/self/task.
+ThreadCpu ThreadCpuNow() {
+    ThreadCpu cpu;
+    const double msPerTick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const std::string self = std::to_string(getpid());
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // After the name in parentheses: state is field 3, utime 14, stime 15.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        double utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i == 14) utime = std::stod(field);
+            if (i == 15) stime = std::stod(field);
+        }
+        double ms = (utime + stime) * msPerTick;
+        (task.path().filename() == self ? cpu.gameMs : cpu.othersMs) += ms;
+    }
+    return cpu;
 }
 
 /// The i-th of n spots spread over the areas on a grid, taken to the walkable mesh.
@@ -125,6 +158,7 @@ int RunBench(const BenchOptions& options) {
     constexpr int kParts = static_cast<int>(eng::Graphics::FramePart::Count);
     std::array<double, kParts> partMs{};
     eng::Graphics::SetFrameSplit(options.split);
+    ThreadCpu cpuBefore = ThreadCpuNow();
     for (int i = 0; i < options.frames; ++i) {
         KeepEveryoneAlive();
         Clock::time_point start = Clock::now();
@@ -136,6 +170,7 @@ int RunBench(const BenchOptions& options) {
         handOvers += stats.handOvers;
         for (int p = 0; p < kParts; ++p) partMs[size_t(p)] += stats.partMs[p];
     }
+    ThreadCpu cpuAfter = ThreadCpuNow();
     eng::Graphics::SetFrameSplit(false);
     for (auto& e : driver.errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
     auto [members, enemies] = CountAlive();
@@ -147,6 +182,10 @@ int RunBench(const BenchOptions& options) {
     std::string json = fmt::format(
         R"({{"frame_ms_mean":{:.3f}, "frame_ms_p99":{:.3f}, "fps":{:.1f}, "load_ms":{:.1f}, "rss_mb":{:.1f}, "peak_rss_mb":{:.1f})",
         mean, p99, 1000.0 / mean, loadMs, ResidentMegabytes(), PeakResidentMegabytes());
+    // Per frame: where the two sides of a software-drawn frame spend their time.
+    json += fmt::format(R"(, "game_thread_cpu_ms":{:.2f}, "other_threads_cpu_ms":{:.2f})",
+                        (cpuAfter.gameMs - cpuBefore.gameMs) / options.frames,
+                        (cpuAfter.othersMs - cpuBefore.othersMs) / options.frames);
     if (options.driver.render)
         json += fmt::format(R"(, "triangles":{}, "draws":{}, "hand_overs":{:.1f})", triangles / options.frames,
                             draws / options.frames, double(handOvers) / options.frames);
