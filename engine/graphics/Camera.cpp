@@ -98,6 +98,13 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
     return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, distance};
 }
 
+float Camera::ScreenHeightFraction(const Vec3& centre, float height) const {
+    if (orthographic) return height / std::max(2 * orthographicSize, 1e-4f);
+    float distance = std::max(math::Distance(object().position(), centre), 1e-4f);
+    float halfFov = math::Clamp(fieldOfView, 0.01f, 179.0f) * 0.5f * math::kDegToRad;
+    return height / (2 * distance * std::tan(halfFov));
+}
+
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     Vec3 v = WorldToViewportPoint(world);
     Rect r = pixelRect();

@@ -71,6 +71,9 @@ public:
     Mat4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
 
     Vec3 WorldToScreenPoint(const Vec3& world) const;
+    /// The fraction of the screen's height that something `height` metres
+    /// tall at `centre` covers (1 or more: the whole height).
+    float ScreenHeightFraction(const Vec3& centre, float height) const;
     Vec3 WorldToViewportPoint(const Vec3& world) const;
     /// z is the distance in front of the camera.
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;

@@ -53,16 +53,7 @@ int LODGroup::LevelFor(const Camera& camera) const {
         centre = all.Center();
         if (height <= 0) height = std::max({all.Size().x, all.Size().y, all.Size().z});
     }
-    // The fraction of the screen's height the group covers.
-    float fraction = 1;
-    if (camera.orthographic) {
-        fraction = height / std::max(2 * camera.orthographicSize, 1e-4f);
-    } else {
-        float distance = std::max(math::Distance(camera.object().position(), centre), 1e-4f);
-        float halfFov = math::Clamp(camera.fieldOfView, 0.01f, 179.0f) * 0.5f * math::kDegToRad;
-        fraction = height / (2 * distance * std::tan(halfFov));
-    }
-    fraction *= QualitySettings::lodBias();
+    float fraction = camera.ScreenHeightFraction(centre, height) * QualitySettings::lodBias();
     for (size_t i = 0; i < lods.size(); ++i)
         if (fraction >= lods[i].screenRelativeHeight) return int(i);
     return int(lods.size());

@@ -113,6 +113,7 @@ std::shared_ptr<Mesh> Mesh::FromModelData(const ModelAsset& model, int meshIndex
     const MeshData& data = model.meshes[size_t(meshIndex)];
     auto mesh = std::make_shared<Mesh>();
     mesh->name = data.name;
+    mesh->model = model.path;
     mesh->vertices = data.positions;
     mesh->normals = data.normals;
     mesh->uv = data.uv0;

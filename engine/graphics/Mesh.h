@@ -35,6 +35,8 @@ public:
     static std::shared_ptr<Mesh> FromModelData(const ModelAsset& model, int meshIndex);
 
     std::string name;
+    /// The model file it was read from ("Models/Enemies/Gunman_Level0"); empty when made in code.
+    std::string model;
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
     std::vector<Vec2> uv, uv2;

@@ -15,6 +15,7 @@ namespace eng {
 class Camera;
 class Material;
 class Mesh;
+class Texture;
 
 /// The box around a box carried by a transform.
 Bounds TransformBounds(const Bounds& local, const Mat4& transform);
@@ -33,6 +34,8 @@ struct DrawRequest {
     bool baked = false;
     /// A run of indices in place of the submesh's (static batches); 0 draws the submesh.
     uint32_t firstIndex = 0, indexCount = 0;
+    /// Replaces the material's "_MainTex" (a lighter figure's own picture).
+    Texture* mainTexture = nullptr;
 };
 
 class Renderer : public Component {

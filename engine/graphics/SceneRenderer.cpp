@@ -174,7 +174,7 @@ void DrawItem(const Item& item, const LightSet& lights, GpuProgram*& current) {
         }
         SendViewUniforms(*program);
         SendObjectUniforms(*program, r, lights);
-        program->BindProperties(passes[p], shader, &r.material->values(), nullptr);
+        program->BindProperties(passes[p], shader, &r.material->values(), r.mainTexture);
         gpu::ApplyPassState(passes[p]);
         if (!gpu::BindMesh(*r.mesh)) return;
         uint32_t count = r.indexCount ? r.indexCount : r.mesh->GetSubMesh(r.subMesh).indexCount;

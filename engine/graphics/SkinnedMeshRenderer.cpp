@@ -1,10 +1,14 @@
 #include "engine/graphics/SkinnedMeshRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/GpuProgram.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/ModelMaterials.h"
+#include "engine/graphics/QualitySettings.h"
+#include "engine/model/Model.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflection.h"
 
@@ -101,16 +105,45 @@ void SkinnedMeshRenderer::Bind() {
                    m->boneNames.size(), kMaxBones);
 }
 
-void SkinnedMeshRenderer::UpdatePalette() {
-    auto& m = *mesh_;
+void SkinnedMeshRenderer::UpdatePalette(const Mesh& m, std::vector<Vec4>& palette) {
     size_t count = std::min<size_t>(bones_.size(), kMaxBones);
-    palette_.resize(count * 3);
+    palette.resize(count * 3);
     for (size_t i = 0; i < count; ++i) {
         Object* bone = bones_[i].Get();
         Mat4 skin = (bone ? bone->localToWorld() : object().localToWorld()) * m.bindPoses[i];
         // Rows of the upper 3x4 part.
-        for (int r = 0; r < 3; ++r) palette_[i * 3 + size_t(r)] = Vec4(skin[0][r], skin[1][r], skin[2][r], skin[3][r]);
+        for (int r = 0; r < 3; ++r) palette[i * 3 + size_t(r)] = Vec4(skin[0][r], skin[1][r], skin[2][r], skin[3][r]);
     }
+}
+
+void SkinnedMeshRenderer::FindFarFigure() {
+    far_ = {.of = mesh_.get()};
+    if (!mesh_ || mesh_->model.empty() || !mesh_->IsSkinned()) return;
+    std::string path = mesh_->model + std::string(kFarSuffix);
+    if (!Resources::FindFile(path, ModelAsset::kExtensions)) return;
+    auto far = Mesh::FromModel(path, mesh_->name);
+    auto material = far ? ModelMaterialFor(path, *far) : nullptr;
+    auto picture = material ? material->mainTexture() : nullptr;
+    // Bound by the same names in the same order, it shares the mesh's bones.
+    if (!far || !far->IsSkinned() || far->boneNames != mesh_->boneNames ||
+        far->subMeshCount() != mesh_->subMeshCount() || !picture) {
+        Log::Warning(
+            "{}: '{}' is no lighter figure of '{}' (same bones, parts and a picture of its own); the "
+            "mesh is drawn at every distance",
+            object().Path(), path, mesh_->name);
+        return;
+    }
+    far_.mesh = std::move(far);
+    far_.picture = std::move(picture);
+}
+
+SkinnedMeshRenderer::FarFigure* SkinnedMeshRenderer::FarFigureFor(const Camera& camera) {
+    if (far_.of != mesh_.get()) FindFarFigure();
+    if (!far_.mesh) return nullptr;
+    Bounds b = bounds();
+    float height = std::max({b.Size().x, b.Size().y, b.Size().z});
+    float fraction = camera.ScreenHeightFraction(b.Center(), height) * QualitySettings::lodBias();
+    return fraction < kFarBelow ? &far_ : nullptr;
 }
 
 Bounds SkinnedMeshRenderer::bounds() const {
@@ -134,21 +167,36 @@ Bounds SkinnedMeshRenderer::bounds() const {
     return any ? out : Bounds{object().position(), object().position()};
 }
 
-void SkinnedMeshRenderer::CollectDraws(const Camera&, std::vector<DrawRequest>& out) {
+void SkinnedMeshRenderer::CollectDraws(const Camera& camera, std::vector<DrawRequest>& out) {
     auto m = sharedMesh();
     if (!m || materials.empty()) return;
     bool skinned = m->IsSkinned();
+    const Mesh* drawn = m.get();
+    const std::vector<Vec4>* palette = nullptr;
+    Texture* picture = nullptr;
     if (skinned) {
         if (!bound_) Bind();
-        if (paletteFrame_ != currentFrame()) {
-            UpdatePalette();
-            paletteFrame_ = currentFrame();
+        if (FarFigure* far = FarFigureFor(camera)) {
+            if (far->paletteFrame != currentFrame()) {
+                UpdatePalette(*far->mesh, far->palette);
+                far->paletteFrame = currentFrame();
+            }
+            drawn = far->mesh.get();
+            palette = &far->palette;
+            picture = far->picture.get();
+        } else {
+            if (paletteFrame_ != currentFrame()) {
+                UpdatePalette(*m, palette_);
+                paletteFrame_ = currentFrame();
+            }
+            palette = &palette_;
         }
     }
-    for (int i = 0; i < m->subMeshCount(); ++i) {
+    for (int i = 0; i < drawn->subMeshCount(); ++i) {
         if (size_t(i) >= materials.size() || !materials[size_t(i)]) continue;
-        out.push_back(
-            {m.get(), i, materials[size_t(i)].get(), object().localToWorld(), skinned ? &palette_ : nullptr, false});
+        DrawRequest request{drawn, i, materials[size_t(i)].get(), object().localToWorld(), palette, false};
+        request.mainTexture = picture;
+        out.push_back(request);
     }
 }
 

@@ -1,5 +1,6 @@
 // The game's own models as scenes place them: their meshes draw with their
 // materials, skinned ones bound to the model's bones.
+#include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/resources/Resources.h"
@@ -119,4 +120,45 @@ TEST_F(Models, ModelsNamingOnePictureFileShareItsTextureWhileAScenePlacesThem) {
     ASSERT_TRUE(pictureOf("A"));
     EXPECT_EQ(pictureOf("A")->width(), 512);
     EXPECT_EQ(drawnMonitor(), first);
+}
+
+TEST_F(Models, AFarFigureTakesTheMeshsPlaceWhereItCoversLittleOfTheScreen) {
+    auto copyShipped = [this](const std::string& from, const std::string& to) {
+        std::ifstream file("resources/" + from, std::ios::binary);
+        ASSERT_TRUE(file) << from;
+        WriteResource(to, std::string(std::istreambuf_iterator<char>(file), {}));
+    };
+    copyShipped("Models/Enemies/Gunman_Level0.glb", "Models/Gunman.glb");
+    copyShipped("Models/Enemies/Gunman_Level0_Far.glb", "Models/Gunman_Far.glb");
+    copyShipped("Models/Enemies/Gunman_Level0.glb", "Models/Alone.glb");  // no far figure
+    WriteResource("Scenes/Far.yaml", R"(
+- {name: Gunman, model: Models/Gunman}
+- {name: Alone, model: Models/Alone, position: [0, 0, 0]}
+- {name: Sun, rotation: [30, 30, 0], Light: {type: Directional, intensity: 0.8}}
+)");
+    ASSERT_TRUE(world().LoadSceneNow("Far"));
+    auto* body = Find("Gunman")->GetComponentInChildren<SkinnedMeshRenderer>();
+    auto* alone = Find("Alone")->GetComponentInChildren<SkinnedMeshRenderer>();
+    ASSERT_TRUE(body && alone);
+    RenderSettings::ambientLight = {0.4f, 0.4f, 0.4f, 1};
+    Camera* camera = AddCamera();
+    camera->backgroundColor = {0, 0, 1, 1};
+    auto trianglesAt = [&](SkinnedMeshRenderer* shown, SkinnedMeshRenderer* hidden, float distance) {
+        shown->SetEnabled(true);
+        hidden->SetEnabled(false);
+        camera->object().SetPosition({0, 1, -distance});
+        Vec3 chest = camera->WorldToScreenPoint({0, 1.2f, 0});
+        glm::ivec4 p = Render(int(chest.x), int(chest.y));
+        EXPECT_FALSE(p.r == 0 && p.g == 0 && p.b == 255) << "the figure hides the background at " << distance << " m";
+        return Graphics::LastFrameStats().triangles;
+    };
+    // At "Good" a person 10 m away covers about 0.16 of the screen's height.
+    const int level = QualitySettings::level();
+    QualitySettings::SetQualityLevel(1);
+    const int near = trianglesAt(body, alone, 3);
+    const int far = trianglesAt(body, alone, 10);
+    EXPECT_LT(far * 2, near) << "the lighter figure, a third of the triangles";
+    EXPECT_EQ(trianglesAt(body, alone, 3), near) << "and back to the mesh up close";
+    EXPECT_EQ(trianglesAt(alone, body, 10), near) << "a model without a far figure draws its mesh at every distance";
+    QualitySettings::SetQualityLevel(level);
 }
