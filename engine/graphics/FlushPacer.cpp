@@ -34,8 +34,11 @@ bool DeviceIdle(Pacer& p) {
 
 void SetFlushWhenIdle(bool on) {
     auto& p = P();
+    // The sync belongs to the context it was made in: deleted while that one
+    // is current, dropped with it otherwise.
+    if (p.handedOver && p.context == Context() && Context()) glDeleteSync(p.handedOver);
     p.on = on;
-    p.handedOver = nullptr;  // a new context: the old sync went with the old one
+    p.handedOver = nullptr;
     p.context = Context();
 }
 

@@ -75,6 +75,7 @@ void DrawFullscreenTriangle();
 
 /// Whether queued draws are flushed whenever the device has finished the
 /// last ones (for a software rasteriser, which fills beside the game's thread).
+/// Set for each new context; off before the context goes.
 void SetFlushWhenIdle(bool on);
 /// Called after every draw call: flushes when paced and the device is idle.
 void AfterDraw();

@@ -261,6 +261,7 @@ void Shutdown() {
     render::ReleaseTemporaries();
     g.ready = false;
     g.screenshot.reset();
+    gpu::SetFlushWhenIdle(false);
     gpu::SetContext(0);
 }
 
