@@ -35,11 +35,14 @@ void LODGroup::OnDisable() {
             if (Renderer* renderer = r.Get()) renderer->lodHidden = false;
 }
 
+float LODGroup::ScreenFraction(const Camera& camera, const Bounds& bounds, float height) {
+    if (height <= 0) height = std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z});
+    return camera.ScreenHeightFraction(bounds.Center(), height) * QualitySettings::lodBias();
+}
+
 int LODGroup::LevelFor(const Camera& camera) const {
-    float height = size;
-    Vec3 centre = object().position();
     bool any = false;
-    Bounds all;
+    Bounds all{object().position(), object().position()};
     for (auto& level : lods) {
         for (auto& r : level.renderers) {
             if (Renderer* renderer = r.Get()) {
@@ -49,11 +52,7 @@ int LODGroup::LevelFor(const Camera& camera) const {
             }
         }
     }
-    if (any) {
-        centre = all.Center();
-        if (height <= 0) height = std::max({all.Size().x, all.Size().y, all.Size().z});
-    }
-    float fraction = camera.ScreenHeightFraction(centre, height) * QualitySettings::lodBias();
+    float fraction = ScreenFraction(camera, all, size);
     for (size_t i = 0; i < lods.size(); ++i)
         if (fraction >= lods[i].screenRelativeHeight) return int(i);
     return int(lods.size());

@@ -22,6 +22,10 @@ public:
 
     /// The level this camera sees (lods.size() when none), after the quality's bias.
     int LevelFor(const Camera& camera) const;
+    /// What a level of detail is chosen by: the fraction of the screen's
+    /// height that bounds cover (`height` metres tall, or their largest side
+    /// for 0), times the quality's bias.
+    static float ScreenFraction(const Camera& camera, const Bounds& bounds, float height = 0);
     static const std::vector<LODGroup*>& All();
 
     void OnEnable() override;

@@ -1,12 +1,11 @@
 #include "engine/graphics/SkinnedMeshRenderer.h"
 
 #include "engine/core/Log.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/GpuProgram.h"
+#include "engine/graphics/LODGroup.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/ModelMaterials.h"
-#include "engine/graphics/QualitySettings.h"
 #include "engine/model/Model.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
@@ -140,10 +139,7 @@ void SkinnedMeshRenderer::FindFarFigure() {
 SkinnedMeshRenderer::FarFigure* SkinnedMeshRenderer::FarFigureFor(const Camera& camera) {
     if (far_.of != mesh_.get()) FindFarFigure();
     if (!far_.mesh) return nullptr;
-    Bounds b = bounds();
-    float height = std::max({b.Size().x, b.Size().y, b.Size().z});
-    float fraction = camera.ScreenHeightFraction(b.Center(), height) * QualitySettings::lodBias();
-    return fraction < kFarBelow ? &far_ : nullptr;
+    return LODGroup::ScreenFraction(camera, bounds()) < kFarBelow ? &far_ : nullptr;
 }
 
 Bounds SkinnedMeshRenderer::bounds() const {

@@ -13,13 +13,20 @@ using namespace eng;
 using namespace graphics_test;
 
 namespace {
-class Models : public GraphicsTest {};
+class Models : public GraphicsTest {
+protected:
+    /// A file the game ships, copied into the test's resources as `to`.
+    void CopyShipped(const std::string& from, const std::string& to) {
+        std::ifstream file("resources/" + from, std::ios::binary);
+        ASSERT_TRUE(file) << from;
+        WriteResource(to, std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    void CopyShipped(const std::string& path) { CopyShipped(path, path); }
+};
 }  // namespace
 
 TEST_F(Models, APlacedCrewModelDrawsOnItsOwnSkeleton) {
-    std::ifstream file("resources/Models/Characters/Crew0_Skin0.glb", std::ios::binary);
-    ASSERT_TRUE(file);
-    WriteResource("Models/Crew.glb", std::string(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_NO_FATAL_FAILURE(CopyShipped("Models/Characters/Crew0_Skin0.glb", "Models/Crew.glb"));
     WriteResource("Scenes/Test.yaml", R"(
 - name: Member
   model: Models/Crew
@@ -74,15 +81,10 @@ TEST_F(Models, ModelMaterialsAreSharedInASceneAndGoWithIt) {
 }
 
 TEST_F(Models, ModelsNamingOnePictureFileShareItsTextureWhileAScenePlacesThem) {
-    auto copyShipped = [this](const std::string& path) {
-        std::ifstream file("resources/" + path, std::ios::binary);
-        ASSERT_TRUE(file) << path;
-        WriteResource(path, std::string(std::istreambuf_iterator<char>(file), {}));
-    };
     // Both models name "../../Textures/Kit/PaintedSteel.png".
     for (const char* path :
          {"Models/Props/Monitor.glb", "Models/Props/WallButton.glb", "Textures/Kit/PaintedSteel.png"})
-        copyShipped(path);
+        ASSERT_NO_FATAL_FAILURE(CopyShipped(path));
     WriteResource("Scenes/Both.yaml", R"(
 - {name: A, model: Models/Props/Monitor, rotation: [0, 180, 0]}
 - {name: B, model: Models/Props/WallButton, position: [5, 0, 0]}
@@ -123,14 +125,10 @@ TEST_F(Models, ModelsNamingOnePictureFileShareItsTextureWhileAScenePlacesThem) {
 }
 
 TEST_F(Models, AFarFigureTakesTheMeshsPlaceWhereItCoversLittleOfTheScreen) {
-    auto copyShipped = [this](const std::string& from, const std::string& to) {
-        std::ifstream file("resources/" + from, std::ios::binary);
-        ASSERT_TRUE(file) << from;
-        WriteResource(to, std::string(std::istreambuf_iterator<char>(file), {}));
-    };
-    copyShipped("Models/Enemies/Gunman_Level0.glb", "Models/Gunman.glb");
-    copyShipped("Models/Enemies/Gunman_Level0_Far.glb", "Models/Gunman_Far.glb");
-    copyShipped("Models/Enemies/Gunman_Level0.glb", "Models/Alone.glb");  // no far figure
+    for (auto [from, to] : {std::pair{"Models/Enemies/Gunman_Level0.glb", "Models/Gunman.glb"},
+                            {"Models/Enemies/Gunman_Level0_Far.glb", "Models/Gunman_Far.glb"},
+                            {"Models/Enemies/Gunman_Level0.glb", "Models/Alone.glb"}})  // Alone: no far figure
+        ASSERT_NO_FATAL_FAILURE(CopyShipped(from, to));
     WriteResource("Scenes/Far.yaml", R"(
 - {name: Gunman, model: Models/Gunman}
 - {name: Alone, model: Models/Alone, position: [0, 0, 0]}
