@@ -30,10 +30,28 @@ function(korvath_use_pch target)
     endif()
 endfunction()
 
-# Links every module (and their libraries) into an executable.
+# Links every module (and their libraries) into an executable. With
+# KORVATH_SHARED_MODULES the modules are linked once, into one shared library
+# that every executable loads: the sanitizer build's objects are four times
+# the size, and forty executables each holding all of them filled 8 GB.
+option(KORVATH_SHARED_MODULES "Link the modules once, into a shared library" OFF)
+if(KORVATH_SHARED_MODULES)
+    # One flag for the library and the executables alike, as they share the
+    # precompiled header.
+    add_compile_options(-fPIC)
+endif()
 function(korvath_link_all target)
     get_property(modules GLOBAL PROPERTY KORVATH_MODULES)
-    target_link_libraries(${target} PRIVATE ${modules})
+    if(NOT KORVATH_SHARED_MODULES)
+        target_link_libraries(${target} PRIVATE ${modules})
+        return()
+    endif()
+    if(NOT TARGET korvath_modules)
+        add_library(korvath_modules SHARED)
+        target_link_libraries(korvath_modules PUBLIC ${modules})
+        set_target_properties(korvath_modules PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+    endif()
+    target_link_libraries(${target} PRIVATE korvath_modules)
 endfunction()
 
 # The shared precompiled header (standard library, glm, fmt).
