@@ -66,7 +66,58 @@ int RangeOf(int a, int b, DrawBits draw32) {
     return static_cast<int>(span > 0 ? a + step : a - step);
 }
 
-float SignedUnit() { return Range(-1.0f, 1.0f); }
+// The float draws, on the shared source or a stream alike.
+template <typename DrawBits>
+float ValueOf(DrawBits draw32) {
+    constexpr double kLargestDraw = 4294967295.0;
+    return static_cast<float>(draw32() / kLargestDraw);
+}
+
+template <typename DrawBits>
+float RangeOf(float a, float b, DrawBits draw32) {
+    double value = a + (static_cast<double>(b) - a) * ValueOf(draw32);
+    // The float rounding of the result must not step outside the bounds.
+    return std::clamp(static_cast<float>(value), std::min(a, b), std::max(a, b));
+}
+
+template <typename DrawBits>
+Vec2 InsideUnitCircleOf(DrawBits draw32) {
+    while (true) {
+        // One draw per statement: argument order is unspecified, and the
+        // sequence must be the same with every compiler.
+        float x = RangeOf(-1.0f, 1.0f, draw32);
+        float y = RangeOf(-1.0f, 1.0f, draw32);
+        Vec2 p(x, y);
+        if (glm::dot(p, p) <= 1.0f) return p;
+    }
+}
+
+template <typename DrawBits>
+Vec3 InsideUnitSphereOf(DrawBits draw32) {
+    while (true) {
+        float x = RangeOf(-1.0f, 1.0f, draw32);
+        float y = RangeOf(-1.0f, 1.0f, draw32);
+        float z = RangeOf(-1.0f, 1.0f, draw32);
+        Vec3 p(x, y, z);
+        if (glm::dot(p, p) <= 1.0f) return p;
+    }
+}
+
+template <typename DrawBits>
+Vec3 OnUnitSphereOf(DrawBits draw32) {
+    // Points inside the ball, pushed out to its surface; ones too near the
+    // centre are redrawn, as their direction would be all rounding.
+    constexpr float kShortest = 1e-4f;
+    while (true) {
+        Vec3 p = InsideUnitSphereOf(draw32);
+        float length = std::sqrt(glm::dot(p, p));
+        if (length > kShortest) return p / length;
+    }
+}
+
+auto SharedBits() {
+    return [] { return static_cast<std::uint32_t>(Engine()()); };
+}
 
 }  // namespace
 
@@ -78,54 +129,13 @@ void Seed(std::uint32_t seed) {
     s.streamsMade.clear();
 }
 
-std::uint32_t Bits() { return static_cast<std::uint32_t>(Engine()()); }
-
-float Value() {
-    constexpr double kLargestDraw = 4294967295.0;
-    return static_cast<float>(Bits() / kLargestDraw);
-}
-
-float Range(float a, float b) {
-    double value = a + (static_cast<double>(b) - a) * Value();
-    // The float rounding of the result must not step outside the bounds.
-    return std::clamp(static_cast<float>(value), std::min(a, b), std::max(a, b));
-}
-
-int Range(int a, int b) {
-    return RangeOf(a, b, [] { return Bits(); });
-}
-
-Vec2 InsideUnitCircle() {
-    while (true) {
-        // One draw per statement: argument order is unspecified, and the
-        // sequence must be the same with every compiler.
-        float x = SignedUnit();
-        float y = SignedUnit();
-        Vec2 p(x, y);
-        if (glm::dot(p, p) <= 1.0f) return p;
-    }
-}
-
-Vec3 InsideUnitSphere() {
-    while (true) {
-        float x = SignedUnit();
-        float y = SignedUnit();
-        float z = SignedUnit();
-        Vec3 p(x, y, z);
-        if (glm::dot(p, p) <= 1.0f) return p;
-    }
-}
-
-Vec3 OnUnitSphere() {
-    // Points inside the ball, pushed out to its surface; ones too near the
-    // centre are redrawn, as their direction would be all rounding.
-    constexpr float kShortest = 1e-4f;
-    while (true) {
-        Vec3 p = InsideUnitSphere();
-        float length = std::sqrt(glm::dot(p, p));
-        if (length > kShortest) return p / length;
-    }
-}
+std::uint32_t Bits() { return SharedBits()(); }
+float Value() { return ValueOf(SharedBits()); }
+float Range(float a, float b) { return RangeOf(a, b, SharedBits()); }
+int Range(int a, int b) { return RangeOf(a, b, SharedBits()); }
+Vec2 InsideUnitCircle() { return InsideUnitCircleOf(SharedBits()); }
+Vec3 InsideUnitSphere() { return InsideUnitSphereOf(SharedBits()); }
+Vec3 OnUnitSphere() { return OnUnitSphereOf(SharedBits()); }
 
 Stream::Stream(std::string_view name) {
     Source& s = SeededSource();
@@ -139,8 +149,16 @@ Stream::Stream(std::string_view name) {
 
 std::uint32_t Stream::Bits() { return static_cast<std::uint32_t>(engine_()); }
 
-int Stream::Range(int a, int b) {
-    return RangeOf(a, b, [this] { return Bits(); });
+namespace {
+auto StreamBits(Stream& stream) {
+    return [&stream] { return stream.Bits(); };
 }
+}  // namespace
+
+float Stream::Value() { return ValueOf(StreamBits(*this)); }
+float Stream::Range(float a, float b) { return RangeOf(a, b, StreamBits(*this)); }
+int Stream::Range(int a, int b) { return RangeOf(a, b, StreamBits(*this)); }
+Vec2 Stream::InsideUnitCircle() { return InsideUnitCircleOf(StreamBits(*this)); }
+Vec3 Stream::OnUnitSphere() { return OnUnitSphereOf(StreamBits(*this)); }
 
 }  // namespace eng::Random

@@ -38,8 +38,12 @@ class Stream {
 public:
     explicit Stream(std::string_view name);
     std::uint32_t Bits();
-    /// As Random::Range: an int in [a, b), equal bounds give a.
+    /// As the shared draws of the same names.
+    float Value();
+    float Range(float a, float b);
     int Range(int a, int b);
+    Vec2 InsideUnitCircle();
+    Vec3 OnUnitSphere();
 
 private:
     std::mt19937 engine_;

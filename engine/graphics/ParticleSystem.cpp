@@ -56,7 +56,7 @@ namespace {
 
 constexpr float kGravity = 9.81f;  // m/s², down
 
-float RandomIn(const Vec2& range) { return Random::Range(range.x, range.y); }
+float RandomIn(const Vec2& range, Random::Stream& draws) { return draws.Range(range.x, range.y); }
 
 /// Evenly spaced keys over the life, blended linearly.
 template <class T, class Blend>
@@ -195,46 +195,55 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::EmitOne() {
+    // Effects draw from their own numbers: how many sparks a hit throws must
+    // not change what the fight draws next.
+    if (!draws_) draws_.emplace("Particles");
+    Random::Stream& draws = *draws_;
     Particle p;
     Vec3 direction(0, 0, 1);
     Vec3 offset(0);
     switch (shape) {
-        case ParticleShape::Point: direction = Random::OnUnitSphere(); break;
+        case ParticleShape::Point: direction = draws.OnUnitSphere(); break;
         case ParticleShape::Sphere:
-            direction = Random::OnUnitSphere();
-            offset = direction * (shapeRadius * Random::Value());
+            direction = draws.OnUnitSphere();
+            offset = direction * (shapeRadius * draws.Value());
             break;
         case ParticleShape::Hemisphere: {
-            direction = Random::OnUnitSphere();
+            direction = draws.OnUnitSphere();
             direction.z = std::abs(direction.z);
-            offset = direction * (shapeRadius * Random::Value());
+            offset = direction * (shapeRadius * draws.Value());
             break;
         }
         case ParticleShape::Cone: {
             // Out of a disc of shapeRadius, spread up to shapeAngle from forward.
-            Vec2 disc = Random::InsideUnitCircle();
+            Vec2 disc = draws.InsideUnitCircle();
             float spread = std::tan(math::Clamp(shapeAngle, 0.0f, 89.0f) * math::kDegToRad);
             direction = math::Normalized(Vec3(disc * spread, 1));
             offset = Vec3(disc * shapeRadius, 0);
             break;
         }
-        case ParticleShape::Box:
-            offset = Vec3(Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)) * boxSize;
+        case ParticleShape::Box: {
+            // One draw per statement, so every compiler draws them in this order.
+            float x = draws.Range(-0.5f, 0.5f);
+            float y = draws.Range(-0.5f, 0.5f);
+            float z = draws.Range(-0.5f, 0.5f);
+            offset = Vec3(x, y, z) * boxSize;
             break;
+        }
     }
-    p.velocity = direction * RandomIn(startSpeed);
+    p.velocity = direction * RandomIn(startSpeed, draws);
     p.position = offset;
     if (simulationSpace == ParticleSpace::World) {
         const Mat4& m = object().localToWorld();
         p.position = math::TransformPoint(m, offset);
         p.velocity = object().rotation() * p.velocity;
     }
-    p.lifetime = std::max(RandomIn(startLifetime), 1e-3f);
-    p.size = RandomIn(startSize);
-    p.rotation = RandomIn(startRotation);
-    p.spin = RandomIn(rotationSpeed);
+    p.lifetime = std::max(RandomIn(startLifetime, draws), 1e-3f);
+    p.size = RandomIn(startSize, draws);
+    p.rotation = RandomIn(startRotation, draws);
+    p.spin = RandomIn(rotationSpeed, draws);
     const Color& other = startColor2.a < 0 ? startColor : startColor2;
-    p.color = math::Lerp(startColor, other, Random::Value());
+    p.color = math::Lerp(startColor, other, draws.Value());
     particles_.push_back(p);
 }
 

@@ -16,10 +16,12 @@
 //       colorOverLife: [[1, 0.9, 0.5, 1], [1, 0.4, 0.1, 0]]
 //       stopAction: Destroy
 //       materials: [Materials/Particles/Spark]
+#include "engine/core/Random.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Enum.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -119,6 +121,7 @@ private:
     bool finished_ = false;
     std::shared_ptr<Mesh> mesh_;
     Bounds bounds_;
+    std::optional<Random::Stream> draws_;  // made at the first emission
 };
 
 }  // namespace eng

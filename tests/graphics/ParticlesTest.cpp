@@ -1,5 +1,6 @@
 // Particle systems: emission, restarts, self-destruction, drawing, and the
 // game's effect templates.
+#include "engine/core/Random.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Time.h"
@@ -42,6 +43,22 @@ TEST_F(Particles, ABurstPlaysWhenInstantiatedAndTheTemplateDestroysItselfWhenDon
     EXPECT_FALSE(system->isPlaying());
     Frames(6, kFrame);  // past the 0.3 s lifetime
     EXPECT_FALSE(effect);
+}
+
+// A seeded fight must not hang on how many sparks its hits throw.
+TEST_F(Particles, EffectsDrawFromNumbersOfTheirOwn) {
+    Random::Seed(7);
+    const std::uint32_t shared = Random::Bits();
+    Random::Seed(7);
+    for (const char* shape : {"Point", "Sphere", "Hemisphere", "Cone", "Box"}) {
+        auto* system = AddSystem(std::string("{rateOverTime: 0, bursts: [{time: 0, count: 30}], shape: ") + shape +
+                                 ", startSize: [0.1, 0.5], startSpeed: [1, 3], startLifetime: [1, 2], "
+                                 "startColor: [1, 0, 0, 1], startColor2: [0, 0, 1, 1]}");
+        ASSERT_TRUE(system);
+        Frames(1, kFrame);
+        EXPECT_EQ(system->particleCount(), 30) << shape;
+    }
+    EXPECT_EQ(Random::Bits(), shared) << "emitting drew from the shared numbers";
 }
 
 TEST_F(Particles, ARateEmitsOverTheDurationAndAHeldSystemRestartsOnPlay) {
