@@ -86,6 +86,15 @@ void kvLitVertex(out vec3 worldPos, out vec3 normal, out vec2 uv, out vec3 baked
     gl_Position = kv_MatrixVP * vec4(v.position, 1.0);
 }
 
+/// The particles' vertex stage: hands the world position, first UV and
+/// colour on, and places the vertex.
+void kvParticleVertex(out vec3 worldPos, out vec2 uv, out vec4 color) {
+    worldPos = (kv_ObjectToWorld * vec4(kv_Position, 1.0)).xyz;
+    uv = kv_UV0;
+    color = kv_Color;
+    gl_Position = kv_MatrixVP * vec4(worldPos, 1.0);
+}
+
 /// Screen-covering triangle for blits and the sky, from the vertex number alone.
 vec2 kvFullscreenCorner() {
     return vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -227,12 +236,7 @@ uniform sampler2D _MainTex;
 out vec3 vWorldPos;
 out vec2 vUV;
 out vec4 vColor;
-void main() {
-    vWorldPos = (kv_ObjectToWorld * vec4(kv_Position, 1.0)).xyz;
-    vUV = kv_UV0;
-    vColor = kv_Color;
-    gl_Position = kv_MatrixVP * vec4(vWorldPos, 1.0);
-}
+void main() { kvParticleVertex(vWorldPos, vUV, vColor); }
 #endif
 
 #ifdef FRAGMENT

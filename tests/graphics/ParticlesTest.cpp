@@ -6,6 +6,9 @@
 #include "engine/scene/Time.h"
 #include "tests/graphics/GraphicsFixture.h"
 
+#include <fstream>
+#include <iterator>
+
 using namespace eng;
 using namespace graphics_test;
 
@@ -127,6 +130,34 @@ TEST_F(Particles, AColourGivenAloneIsEveryParticlesColour) {
     glm::ivec4 mixed = Render();
     EXPECT_GT(mixed.r + mixed.b, 0);
     EXPECT_LE(mixed.g, 2);
+}
+
+// A hit's blood ring: "_Ring" grows five a second (BloodRingDriver), and the
+// splat clears from its centre out until it is gone at 5.
+TEST_F(Particles, TheBloodRingOpensFromItsCentreAndIsGoneAtFive) {
+    for (std::string file : {"Shaders/Particles/BloodRing.yaml", "Shaders/Particles/BloodRing.glsl"}) {
+        std::ifstream in("resources/" + file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
+        WriteResource(file, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    WriteResource("Materials/Ring.yaml", "shader: Particles/BloodRing\ncolors: {_TintColor: [1, 0, 0, 1]}\n");
+    AddCamera({0, 0, -5});
+    auto* ring = AddSystem(
+        "{duration: 1, loop: false, rateOverTime: 0, bursts: [{time: 0, count: 1}], startSpeed: [0, 0], "
+        "startSize: [3, 3], startLifetime: [10, 10], shape: Box, boxSize: [0, 0, 0], materials: [Materials/Ring]}");
+    Frames(1, kFrame);
+    ASSERT_TRUE(ring && !ring->materials.empty());
+    Material& material = *ring->materials.front();
+    const int rim = kWidth / 2 + 10;  // about four fifths of the way to the quad's side
+    struct Case {
+        float ring;
+        bool centreShows, rimShows;
+    };
+    for (Case c : {Case{0, true, true}, Case{2.5f, false, true}, Case{5, false, false}}) {
+        material.SetFloat("_Ring", c.ring);
+        EXPECT_EQ(Render().r > 200, c.centreShows) << "_Ring " << c.ring;
+        EXPECT_EQ(Pixel(rim, kHeight / 2).r > 200, c.rimShows) << "_Ring " << c.ring;
+    }
 }
 
 TEST_F(Particles, TheGamesEffectTemplatesLoadPlayAndEnd) {
