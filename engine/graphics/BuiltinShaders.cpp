@@ -86,15 +86,6 @@ void kvLitVertex(out vec3 worldPos, out vec3 normal, out vec2 uv, out vec3 baked
     gl_Position = kv_MatrixVP * vec4(v.position, 1.0);
 }
 
-/// The particles' vertex stage: hands the world position, first UV and
-/// colour on, and places the vertex.
-void kvParticleVertex(out vec3 worldPos, out vec2 uv, out vec4 color) {
-    worldPos = (kv_ObjectToWorld * vec4(kv_Position, 1.0)).xyz;
-    uv = kv_UV0;
-    color = kv_Color;
-    gl_Position = kv_MatrixVP * vec4(worldPos, 1.0);
-}
-
 /// Screen-covering triangle for blits and the sky, from the vertex number alone.
 vec2 kvFullscreenCorner() {
     return vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -227,7 +218,8 @@ void main() {
 )glsl";
 
 // Particles arrive in world space with their colour (linear) per vertex.
-constexpr std::string_view kParticles = R"glsl(
+// A particle shader includes these stages and writes its fragment's main.
+constexpr std::string_view kParticleStages = R"glsl(
 #include "Korvath.glsl"
 uniform vec4 _TintColor;
 uniform sampler2D _MainTex;
@@ -236,15 +228,28 @@ uniform sampler2D _MainTex;
 out vec3 vWorldPos;
 out vec2 vUV;
 out vec4 vColor;
-void main() { kvParticleVertex(vWorldPos, vUV, vColor); }
+void main() {
+    vWorldPos = (kv_ObjectToWorld * vec4(kv_Position, 1.0)).xyz;
+    vUV = kv_UV0;
+    vColor = kv_Color;
+    gl_Position = kv_MatrixVP * vec4(vWorldPos, 1.0);
+}
 #endif
 
 #ifdef FRAGMENT
 in vec3 vWorldPos;
 in vec2 vUV;
 in vec4 vColor;
+/// The particle's picture times its colour and the tint.
+vec4 kvParticleColour() { return texture(_MainTex, vUV) * vColor * _TintColor; }
+#endif
+)glsl";
+
+constexpr std::string_view kParticles = R"glsl(
+#include "ParticleStages.glsl"
+#ifdef FRAGMENT
 void main() {
-    vec4 c = texture(_MainTex, vUV) * vColor * _TintColor;
+    vec4 c = kvParticleColour();
 #ifdef ADDITIVE
     // Added light fades into the fog rather than taking its colour.
     c.a *= kvFogFactor(vWorldPos);
@@ -506,6 +511,7 @@ const std::map<std::string, std::string, std::less<>>& Files() {
         {"Korvath.glsl", std::string(kLibrary)},
         {"Standard.glsl", std::string(kStandard)},
         {"Unlit.glsl", std::string(kUnlit)},
+        {"ParticleStages.glsl", std::string(kParticleStages)},
         {"Particles.glsl", std::string(kParticles)},
         {"Sky.glsl", std::string(kSky)},
         {"Blit.glsl", std::string(kBlit)},

@@ -104,6 +104,14 @@ void SkinnedMeshRenderer::Bind() {
                    m->boneNames.size(), kMaxBones);
 }
 
+const std::vector<Vec4>* SkinnedMeshRenderer::PaletteFor(const Mesh& m, std::vector<Vec4>& palette, long long& frame) {
+    if (frame != currentFrame()) {
+        UpdatePalette(m, palette);
+        frame = currentFrame();
+    }
+    return &palette;
+}
+
 void SkinnedMeshRenderer::UpdatePalette(const Mesh& m, std::vector<Vec4>& palette) {
     size_t count = std::min<size_t>(bones_.size(), kMaxBones);
     palette.resize(count * 3);
@@ -173,19 +181,11 @@ void SkinnedMeshRenderer::CollectDraws(const Camera& camera, std::vector<DrawReq
     if (skinned) {
         if (!bound_) Bind();
         if (FarFigure* far = FarFigureFor(camera)) {
-            if (far->paletteFrame != currentFrame()) {
-                UpdatePalette(*far->mesh, far->palette);
-                far->paletteFrame = currentFrame();
-            }
             drawn = far->mesh.get();
-            palette = &far->palette;
+            palette = PaletteFor(*far->mesh, far->palette, far->paletteFrame);
             picture = far->picture.get();
         } else {
-            if (paletteFrame_ != currentFrame()) {
-                UpdatePalette(*m, palette_);
-                paletteFrame_ = currentFrame();
-            }
-            palette = &palette_;
+            palette = PaletteFor(*m, palette_, paletteFrame_);
         }
     }
     for (int i = 0; i < drawn->subMeshCount(); ++i) {

@@ -58,6 +58,8 @@ private:
     /// The lighter figure this camera sees in place of the mesh, or null.
     FarFigure* FarFigureFor(const Camera& camera);
     void UpdatePalette(const Mesh& mesh, std::vector<Vec4>& palette);
+    /// The palette brought up to this frame once, however many draws ask.
+    const std::vector<Vec4>* PaletteFor(const Mesh& mesh, std::vector<Vec4>& palette, long long& frame);
     std::shared_ptr<Mesh> mesh_;
     bool resolved_ = false;
     /// The model mesh_ was taken from: a template that names another model
