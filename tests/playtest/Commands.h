@@ -17,6 +17,10 @@ struct RouteOptions {
     DriverOptions driver;
     InputKind input = InputKind::Keyboard;
     std::string shotsDir;
+    /// A file for the state after every frame (see TraceWorld), from traceFrom on.
+    std::string traceFile;
+    bool traceFields = false;
+    long long traceFrom = 0;
 };
 int RunRoute(const RouteOptions& options);
 /// A route by name (tests/routes/NAME.route) or by file.

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <ostream>
 
 #ifndef KORVATH_SOURCE_RESOURCES
 #define KORVATH_SOURCE_RESOURCES "resources"
@@ -113,27 +115,61 @@ void Mix(unsigned long long& h, std::string_view text) {
     h *= kFnvPrime;
 }
 
-void HashObject(const eng::Object& o, unsigned long long& h) {
+// Every object's state as lines of text, children after their parent: the
+// hash reads the text, the trace the path and label as well.
+using StateLine = std::function<void(const std::string& path, std::string_view label, std::string_view text)>;
+
+void DescribeObject(const eng::Object& o, const std::string& path, const StateLine& line) {
     eng::Vec3 p = o.localPosition();
     eng::Quat q = o.localRotation();
     // Rounded, so the hash speaks of the state and not of the last bit.
-    Mix(h, fmt::format("{}|{}|{:.4f},{:.4f},{:.4f}|{:.4f},{:.4f},{:.4f},{:.4f}", o.name, o.activeSelf(), p.x, p.y, p.z,
-                       q.w, q.x, q.y, q.z));
+    line(path, "pose", fmt::format("{}|{}|{:.4f},{:.4f},{:.4f}|{:.4f},{:.4f},{:.4f},{:.4f}", o.name, o.activeSelf(), p.x,
+                                   p.y, p.z, q.w, q.x, q.y, q.z));
     for (auto& c : o.components()) {
         const eng::ClassInfo& info = c->GetClass();
-        Mix(h, info.name);
-        Mix(h, c->enabled() ? "on" : "off");
-        info.ForEachField([&](const eng::FieldInfo& f) { Mix(h, f.type->Describe(f.access(c.get()))); });
+        line(path, "class", info.name);
+        line(path, info.name, c->enabled() ? "on" : "off");
+        info.ForEachField([&](const eng::FieldInfo& f) {
+            line(path, fmt::format("{}.{}", info.name, f.name), f.type->Describe(f.access(c.get())));
+        });
     }
-    for (auto& child : o.children()) HashObject(*child, h);
+    for (auto& child : o.children()) DescribeObject(*child, path + "/" + child->name, line);
+}
+
+void DescribeWorld(const StateLine& line) {
+    for (auto& root : eng::World::Get().roots()) DescribeObject(*root, root->name, line);
 }
 
 }  // namespace
 
 unsigned long long WorldHash() {
     unsigned long long h = kFnvOffset;
-    for (auto& root : eng::World::Get().roots()) HashObject(*root, h);
+    DescribeWorld([&](const std::string&, std::string_view, std::string_view text) { Mix(h, text); });
     return h;
+}
+
+void TraceWorld(long long frame, bool fields, std::ostream& out) {
+    if (fields) {
+        DescribeWorld([&](const std::string& path, std::string_view label, std::string_view text) {
+            out << frame << ' ' << path << ' ' << label << ' ' << text << '\n';
+        });
+        return;
+    }
+    // One hash an object: two traces part at the first object that differs.
+    std::string current;
+    unsigned long long h = kFnvOffset;
+    auto flush = [&] {
+        if (!current.empty()) out << frame << ' ' << current << ' ' << fmt::format("{:016x}", h) << '\n';
+    };
+    DescribeWorld([&](const std::string& path, std::string_view, std::string_view text) {
+        if (path != current) {
+            flush();
+            current = path;
+            h = kFnvOffset;
+        }
+        Mix(h, text);
+    });
+    flush();
 }
 
 }  // namespace playtest

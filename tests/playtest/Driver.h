@@ -4,6 +4,7 @@
 // Any error logged during a run fails it, unless the run expected it.
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,9 @@ std::filesystem::path DefaultResources();
 /// A hash over the world's state: every object's path, activity and pose, and
 /// every component's fields as text.
 unsigned long long WorldHash();
+/// Writes what the hash reads at this frame, a line for each object with its
+/// hash, or with `fields` a line for each field with its text: two runs' traces
+/// diffed show the first frame, object and field where they part.
+void TraceWorld(long long frame, bool fields, std::ostream& out);
 
 }  // namespace playtest

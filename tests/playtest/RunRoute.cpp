@@ -52,7 +52,15 @@ int RunRoute(const RouteOptions& options) {
     if (!lines) return exitCode;
     std::string name = file.stem().string();
 
-    Driver driver(options.driver);
+    DriverOptions driverOptions = options.driver;
+    std::ofstream trace;
+    if (!options.traceFile.empty()) {
+        trace.open(options.traceFile);
+        driverOptions.afterFrame = [&](long long frame) {
+            if (frame >= options.traceFrom) TraceWorld(frame, options.traceFields, trace);
+        };
+    }
+    Driver driver(driverOptions);
     if (!driver.started()) return 1;
     RouteContext context{driver, options.input, options.shotsDir, {}};
     bool played = PlayRoute(*lines, context);

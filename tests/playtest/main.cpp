@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
     route->add_option("--input", input, "keyboard, gamepad or touch")
         ->check(CLI::IsMember({"keyboard", "gamepad", "touch"}));
     route->add_option("--shots", routeOptions.shotsDir, "folder for the route's screenshots (draws for real)");
+    route->add_option("--trace", routeOptions.traceFile,
+                      "write each object's hash after every frame to this file (diff a drawn and a headless run)");
+    route->add_flag("--trace-fields", routeOptions.traceFields, "with --trace, every field's text instead of hashes");
+    route->add_option("--trace-from", routeOptions.traceFrom, "with --trace, start at this frame");
     route->add_option("--resources", routeOptions.driver.resources, "resource folder")->check(CLI::ExistingDirectory);
 
     auto* monkey = app.add_subcommand("monkey", "random input on every device, checking the world after each frame");
