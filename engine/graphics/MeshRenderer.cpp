@@ -36,6 +36,8 @@ std::shared_ptr<Mesh> MeshRenderer::sharedMesh() {
     return mesh_;
 }
 
+void MeshRenderer::OnCreate() { sharedMesh(); }
+
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh> newMesh) {
     mesh_ = std::move(newMesh);
     resolved_ = true;

@@ -34,6 +34,9 @@ public:
     std::shared_ptr<Mesh> sharedMesh();
     void SetMesh(std::shared_ptr<Mesh> mesh);
 
+    /// Takes the mesh and the model's materials here, not at the first draw:
+    /// what the renderer holds is the same whether or not a camera saw it.
+    void OnCreate() override;
     Bounds bounds() const override;
     void CollectDraws(const Camera& camera, std::vector<DrawRequest>& out) override;
 

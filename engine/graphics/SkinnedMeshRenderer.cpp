@@ -64,6 +64,8 @@ std::shared_ptr<Mesh> SkinnedMeshRenderer::sharedMesh() {
     return mesh_;
 }
 
+void SkinnedMeshRenderer::OnCreate() { sharedMesh(); }
+
 void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> newMesh) {
     mesh_ = std::move(newMesh);
     meshModel_ = model;

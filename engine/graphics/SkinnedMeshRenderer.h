@@ -41,6 +41,9 @@ public:
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
     const std::vector<Ref<Object>>& bones();
 
+    /// Takes the mesh and the model's materials here, not at the first draw:
+    /// what the renderer holds is the same whether or not a camera saw it.
+    void OnCreate() override;
     Bounds bounds() const override;
     void CollectDraws(const Camera& camera, std::vector<DrawRequest>& out) override;
 

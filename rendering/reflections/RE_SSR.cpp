@@ -27,7 +27,11 @@ void RE_SSR::OnStart() {
         // Without it the depth copy would be a lit picture, not depth.
         Log::Error("RE_SSR on '{}': no shader '{}', so no reflections", object().Path(), kDownscaleShaderName);
         SetEnabled(false);
+        return;
     }
+    // The camera asks for its depth now, not at its first draw, so the
+    // camera is the same in a run that draws nothing.
+    if (auto* camera = object().GetComponent<Camera>()) camera->depthTextureMode |= DepthTextureMode::kDepth;
 }
 
 void RE_SSR::OnPreRender() {

@@ -160,3 +160,35 @@ TEST_F(Models, AFarFigureTakesTheMeshsPlaceWhereItCoversLittleOfTheScreen) {
     EXPECT_EQ(trianglesAt(alone, body, 10), near) << "a model without a far figure draws its mesh at every distance";
     QualitySettings::SetQualityLevel(level);
 }
+
+TEST_F(Models, ARendererNamingAModelHoldsItsMaterialsWhetherOrNotACameraSeesIt) {
+    ASSERT_NO_FATAL_FAILURE(CopyShipped("Models/Weapons/FragCan.glb", "Models/Can.glb"));
+    ASSERT_NO_FATAL_FAILURE(CopyShipped("Models/Characters/Crew0_Skin0.glb", "Models/Crew.glb"));
+    // One can in view, one behind the camera, one switched off until it is
+    // used (a muzzle flash), and a skinned body out of view on a crew
+    // member's bones.
+    WriteResource("Scenes/Cans.yaml", R"(
+- {name: Seen, position: [0, 0, 0], MeshRenderer: {model: Models/Can, mesh: FragCan}}
+- {name: Behind, position: [0, 0, -10], MeshRenderer: {model: Models/Can, mesh: FragCan}}
+- {name: Off, position: [0, 0, 0], MeshRenderer: {enabled: false, model: Models/Can, mesh: FragCan}}
+- name: Crew
+  position: [0, 0, -10]
+  model: Models/Crew
+  children:
+    - {name: Worn, SkinnedMeshRenderer: {model: Models/Crew}}
+)");
+    ASSERT_TRUE(world().LoadSceneNow("Cans"));
+    auto materialsOf = [&](const char* name) { return Find(name)->GetComponent<Renderer>()->materials; };
+    // Game code reads and swaps these materials; a run without a window
+    // must find what a drawn one does, from the first frame on.
+    auto can = materialsOf("Seen");
+    ASSERT_EQ(can.size(), 1u);
+    ASSERT_TRUE(can.front());
+    ASSERT_EQ(materialsOf("Worn").size(), 1u);
+    auto body = materialsOf("Worn");
+
+    AddCamera({0, 0, -2});
+    Frames(2);
+    for (const char* name : {"Seen", "Behind", "Off"}) EXPECT_EQ(materialsOf(name), can) << name;
+    EXPECT_EQ(materialsOf("Worn"), body);
+}

@@ -163,3 +163,20 @@ TEST_F(Reflection, TheWetFloorMirrorsWhatStandsOnItAndFollowsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a window nothing draws, and the camera still asks for its depth
+// once the feed has started: a run that draws nothing holds the same camera.
+class ReflectionUndrawn : public testing_support::WorldTest {};
+
+TEST_F(ReflectionUndrawn, TheCameraAsksForItsDepthWhenTheFeedStarts) {
+    Resources::SetRoot(std::filesystem::current_path() / "resources");
+    Object* o = world().CreateObject("PlayerCamera");
+    auto* camera = o->AddComponent<Camera>();
+    o->AddComponent<RE_SSR>();
+    Frames(1);
+    EXPECT_TRUE(camera->depthTextureMode & DepthTextureMode::kDepth);
+}
+
+}  // namespace
