@@ -123,8 +123,9 @@ void DescribeObject(const eng::Object& o, const std::string& path, const StateLi
     eng::Vec3 p = o.localPosition();
     eng::Quat q = o.localRotation();
     // Rounded, so the hash speaks of the state and not of the last bit.
-    line(path, "pose", fmt::format("{}|{}|{:.4f},{:.4f},{:.4f}|{:.4f},{:.4f},{:.4f},{:.4f}", o.name, o.activeSelf(), p.x,
-                                   p.y, p.z, q.w, q.x, q.y, q.z));
+    line(path, "pose",
+         fmt::format("{}|{}|{:.4f},{:.4f},{:.4f}|{:.4f},{:.4f},{:.4f},{:.4f}", o.name, o.activeSelf(), p.x, p.y, p.z,
+                     q.w, q.x, q.y, q.z));
     for (auto& c : o.components()) {
         const eng::ClassInfo& info = c->GetClass();
         line(path, "class", info.name);

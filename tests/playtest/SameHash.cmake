@@ -1,8 +1,14 @@
 # Plays a route twice with one seed and fails unless both runs pass and print
-# the same world hash: nothing in the run may hang on the wall clock.
-#   cmake -DPLAYTEST=... -DROUTE=name -DSEED=n -P SameHash.cmake
+# the same world hash: nothing in the run may hang on the wall clock. With
+# SHOTS set, the second run draws in a real window and saves its pictures
+# there: what the screen shows may not change the game either.
+#   cmake -DPLAYTEST=... -DROUTE=name -DSEED=n [-DSHOTS=dir] -P SameHash.cmake
 foreach(run 1 2)
-    execute_process(COMMAND ${PLAYTEST} route ${ROUTE} --seed ${SEED}
+    set(drawn "")
+    if(run EQUAL 2 AND SHOTS)
+        set(drawn --shots ${SHOTS})
+    endif()
+    execute_process(COMMAND ${PLAYTEST} route ${ROUTE} --seed ${SEED} ${drawn}
         RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT code EQUAL 0)
         message(FATAL_ERROR "run ${run} of ${ROUTE} failed:\n${out}${err}")
@@ -14,6 +20,10 @@ foreach(run 1 2)
     set(line${run} "${line}")
 endforeach()
 if(NOT line1 STREQUAL line2)
+    if(SHOTS)
+        message(FATAL_ERROR "drawn and headless, two outcomes (diff the files of `playtest route ${ROUTE} --trace FILE`, "
+                            "with and without --shots):\n  headless: ${line1}\n  drawn:    ${line2}")
+    endif()
     message(FATAL_ERROR "one seed, two outcomes:\n  ${line1}\n  ${line2}")
 endif()
 message(STATUS "${line1}, twice")
