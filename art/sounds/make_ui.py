@@ -1,9 +1,9 @@
-"""The interface's sounds: click, confirm, back, purchase and notification.
+"""The interface's sound: the chime of a new note or message.
 
     /usr/bin/python3 art/sounds/make_ui.py <repo root>
 
-Short, soft-edged tones in one key (A minor pentatonic) so that menus sound
-like one instrument; they sit well below the guns.
+A short, soft-edged bell tone in A minor pentatonic; it sits well below the
+guns.
 """
 import os
 import sys
@@ -24,31 +24,11 @@ def note(semitones, seconds, half_life, partials=BELL):
     return dsp.tone(seconds, freq, partials) * dsp.decay(seconds, half_life, attack=0.002)
 
 
-def click(gen):
-    tick = dsp.bandpass(dsp.noise(gen, 0.015), 2000, 6000) * dsp.decay(0.015, 0.002)
-    return dsp.place(0.06, [(0, 0.6 * tick), (0, note(24, 0.05, 0.008, (1.0,)))])
-
-
-def confirm(gen):
-    return dsp.place(0.35, [(0, note(12, 0.2, 0.05)), (0.07, note(19, 0.28, 0.07))])
-
-
-def back(gen):
-    return dsp.place(0.35, [(0, note(19, 0.2, 0.05)), (0.07, note(12, 0.28, 0.06))])
-
-
-def purchase(gen):
-    """Coins and a bright rising triad."""
-    chime = [(0.05 * k, note(s, 0.5, 0.1)) for k, s in enumerate((12, 15, 19, 24))]
-    shimmer = dsp.highpass(dsp.noise(gen, 0.4), 6000) * dsp.decay(0.4, 0.08, attack=0.03)
-    return dsp.place(0.8, chime + [(0.15, 0.08 * shimmer)])
-
-
 def notification(gen):
     return dsp.place(0.9, [(0, 0.8 * note(7, 0.6, 0.15)), (0.16, note(14, 0.7, 0.18))])
 
 
-SOUNDS = {"Click": click, "Confirm": confirm, "Back": back, "Purchase": purchase, "Notification": notification}
+SOUNDS = {"Notification": notification}
 
 
 def main(root):

@@ -18,6 +18,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Physics.h"
+#include "engine/runtime/Application.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Reflection.h"
 #include "level/gui/InGameGUI.h"
@@ -64,9 +65,11 @@ Object* CharacterAI::Player() const { return currentPlayer.Get(); }
 
 void CharacterAI::OnCreate() {
     soundManager = GetComponent<SoundManager>();
-    actionTimer.Reset();
-    lastMoveTimer.Reset();
-    lastGrenadeTimer.Reset();
+    // New stopwatches count from the game's start: a bot met by a strong
+    // enemy may throw its first grenade at once.
+    actionTimer = Timer{};
+    lastMoveTimer = Timer{};
+    lastGrenadeTimer = Timer{};
     charCont = GetComponent<CharacterController>();
     charMot = GetComponent<CharacterMotor>();
     state = GetComponent<PlayerStateMachine>();
@@ -107,6 +110,7 @@ void CharacterAI::OnFrame() {
 void CharacterAI::Wait() {}
 
 void CharacterAI::DebugSpeedUp() {
+    if (!Application::IsEditor()) return;
     if (Input::GetKey("v"))
         SetSpeed(kDebugSpeedFactor * runSpeed);
     else if (Input::GetKeyUp("v"))

@@ -93,10 +93,11 @@ bool CharacterAI::RotateToTarget() {
     targetFollowPosition = glm::mix(targetFollowPosition, targetObject->position(), follow);
     if (showDebugTarget && debugTarget) debugTarget->SetPosition(targetFollowPosition);
     Vec3 toAim = targetFollowPosition - here;
-    toAim.y = 0;
-    if (glm::length(toAim) < 1e-4f) return false;
+    // Straight above or below the member there is no heading to turn to.
+    if (glm::length(Vec2(toAim.x, toAim.z)) < 1e-4f) return false;
+    // The look keeps its pitch: the chest's aim twist reads it from lookRot.
     lookRot = math::Slerp(object().rotation(), math::LookRotation(toAim), std::min(kTurnRate * Time::delta, 1.0f));
-    // Only the turn about the vertical axis stays; the tilt is dropped.
+    // Only the turn about the vertical axis reaches the body; the tilt is dropped.
     object().SetRotation(glm::normalize(Quat(lookRot.w, 0, lookRot.y, 0)));
     return false;
 }

@@ -102,13 +102,15 @@ void PlayerDamageReciever::ReadDifficulty() {
 
 void PlayerDamageReciever::OnCreate() {
     ReadDifficulty();
-    fallRotationTimer.Reset();
+    fallRotationTimer = Timer{};
 }
 
 void PlayerDamageReciever::OnStart() {
     Object* camera = Find("PlayerCamera");
     playerCamera = camera ? camera : MotorMotionInput::cameraObject.get().Get();
-    healthRestoreTimer.Reset();
+    // A new stopwatch counts from the game's start: a member that starts low
+    // on health regenerates from its first frame.
+    healthRestoreTimer = Timer{};
     bloodSplash = Prefab::Load("Prefabs/Particles/BloodOrigin");
     thisAni = GetComponent<Animation>();
     state = GetComponent<PlayerStateMachine>();
@@ -116,7 +118,7 @@ void PlayerDamageReciever::OnStart() {
     SetPhysicsOff();
     oneBeatSound = Resources::Load<AudioClip>("Sounds/Player/OneHeartBeat");
     endHeartbeat = Resources::Load<AudioClip>("Sounds/Player/HeartBeatEnd");
-    heartBeatTimer.Reset();
+    heartBeatTimer = Timer{};
 }
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/World.h"
 #include "level/common/DamageParams.h"
-#include "level/common/SoundParemeters.h"
+#include "level/common/Noise.h"
 
 #include <algorithm>
 
@@ -39,11 +39,7 @@ void Explosive::LightOff() {
     if (lightObj) lightObj->SetActive(false);
 }
 
-void Explosive::LoudSphere() {
-    SoundParemeters noise(&object(), kBlastPanic);
-    for (Collider* hearer : Physics::OverlapSphere(object().position(), explosionRadius * 2, kLiveEnemyRootMask))
-        hearer->object().SendMessage("HearSound", Value::Record(noise));
-}
+void Explosive::LoudSphere() { MakeNoise(object(), kBlastPanic, explosionRadius * 2); }
 
 float Explosive::DamageAt(float distance) const {
     return kBlastDamage / (std::max(distance, kNearestDistance) * explosionFalloff);

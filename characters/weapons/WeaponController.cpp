@@ -17,7 +17,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "level/common/SoundParemeters.h"
+#include "level/common/Noise.h"
 #include "level/gui/InGameGUI.h"
 #include "level/text/GetTranslate.h"
 
@@ -341,11 +341,7 @@ void WeaponController::SetAimToShooting() { aimAction = ACTION(AimWeapon); }
 void WeaponController::SetAimToMelee() { aimAction = ACTION(Return); }
 void WeaponController::Return() {}
 
-void WeaponController::LoudSphere(float range, float panicEffect) {
-    SoundParemeters noise(&object(), panicEffect);
-    for (Collider* collider : Physics::OverlapSphere(object().position(), range, kLiveEnemyRootMask))
-        collider->object().SendMessage("HearSound", Value::Record(noise));
-}
+void WeaponController::LoudSphere(float range, float panicEffect) { MakeNoise(object(), panicEffect, range); }
 
 bool WeaponController::JustReloaded() { return Time::time - lastReloadTime < kJustReloadedSeconds; }
 

@@ -65,9 +65,11 @@ void WeaponController::StabEnemy() {
     if (!enemy || !state || !state->IsFree()) return;
     auto* proto = enemy->GetComponent<ProtoEnemy>();
     if (!proto) return;
+    // Not flattened: an enemy above or below the member reads a little more
+    // from the side, which moves the back-stab angle near its limit.
     Vec3 toEnemy = enemy->position() - object().position();
-    toEnemy.y = 0;
-    // The member turns to the enemy first, also when the stab is then refused.
+    // The member turns to the enemy first, also when the stab is then refused;
+    // the turn takes only the yaw of the direction.
     state->RotateToOverTime(math::LookRotation(toEnemy), kStabTurnSeconds);
     bool fromBehind = math::Angle(enemy->forward(), toEnemy) <= kBackStabAngle;
     // One resisted try from the front per enemy, and none while weak or just reloaded.

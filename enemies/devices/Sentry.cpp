@@ -12,7 +12,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "level/common/SoundParemeters.h"
+#include "level/common/Noise.h"
 
 namespace game {
 
@@ -217,11 +217,7 @@ void Sentry::TurnLightOff() {
     if (muzzle) muzzle->SetEnabled(false);
 }
 
-void Sentry::LoudSphere() {
-    SoundParemeters noise(&object(), 1);
-    for (Collider* c : Physics::OverlapSphere(object().position(), loudRadius, kHearingMask))
-        c->object().SendMessage("HearSound", Value::Record(noise));
-}
+void Sentry::LoudSphere() { MakeNoise(object(), 1, loudRadius); }
 
 // ------------------------------------------------------------- damage
 

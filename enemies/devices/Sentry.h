@@ -28,12 +28,11 @@ class Sentry : public Component {
 public:
     static constexpr const char* kYawPivotPath = "Tripod/YAxis";
     static constexpr const char* kBarrelPivotName = "XAxis";
-    static constexpr float kAimHeight = 1.6f;       // metres above the target's feet
-    static constexpr float kFullTurnSeconds = 5;    // a 360 degree turn to a target
-    static constexpr float kTrackRate = 5;          // of the frame delta, toward the target
-    static constexpr float kExtraReach = 10;        // metres the shot reaches past viewDistance
-    static constexpr uint32_t kShotMask = 2304;     // layers 8 and 11
-    static constexpr uint32_t kHearingMask = 8192;  // layer 13
+    static constexpr float kAimHeight = 1.6f;     // metres above the target's feet
+    static constexpr float kFullTurnSeconds = 5;  // a 360 degree turn to a target
+    static constexpr float kTrackRate = 5;        // of the frame delta, toward the target
+    static constexpr float kExtraReach = 10;      // metres the shot reaches past viewDistance
+    static constexpr uint32_t kShotMask = 2304;   // layers 8 and 11
     static constexpr float kShotPush = 20;
     static constexpr float kFlashSeconds = 0.05f;
     static constexpr float kEffectLifetime = 1;  // seconds for sparks and the explosion

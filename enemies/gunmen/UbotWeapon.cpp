@@ -17,7 +17,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Time.h"
 #include "level/common/DamageParams.h"
-#include "level/common/SoundParemeters.h"
+#include "level/common/Noise.h"
 
 #include <algorithm>
 
@@ -48,7 +48,6 @@ namespace {
 // Team member roots, level geometry and live enemy body parts.
 constexpr uint32_t kShotMask =
     Layers::Mask(Layers::kMember) | Layers::Mask(Layers::kLevel) | Layers::Mask(Layers::kEnemy);
-constexpr uint32_t kHearingMask = Layers::Mask(Layers::kEnemyRoot);
 constexpr float kShotPanic = 1;
 
 enum class Key { Damage, MagazineSize, Disaccuracy, MaxDistance, LoudRadius, Directions, ShootRadius };
@@ -205,9 +204,7 @@ void UbotWeapon::TurnLightOff() {
 
 void UbotWeapon::LoudSphere() {
     if (loudRadius <= 0) return;
-    SoundParemeters noise(&object(), kShotPanic);
-    for (Collider* c : Physics::OverlapSphere(object().position(), loudRadius, kHearingMask))
-        c->object().SendMessage("HearSound", Value::Record(noise));
+    MakeNoise(object(), kShotPanic, loudRadius);
 }
 
 void UbotWeapon::SetColliders(bool on) {

@@ -6,18 +6,12 @@
 #include "enemies/gunmen/UbotWeapon.h"
 #include "engine/animation/Animation.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
 #include "level/common/DamageParams.h"
+#include "level/common/Noise.h"
 #include "level/queries/AIHelper.h"
 
 namespace game {
-
-namespace {
-constexpr uint32_t kHearingMask = Layers::Mask(Layers::kEnemyRoot);
-}
 
 void Ubot::StartPursuit() {
     if (instantAttackMode) TargetNearestMember(kPursuitSideStep);
@@ -198,10 +192,6 @@ void Ubot::HurtTarget() {
     LoudSphere(kBlowNoiseRadius, 1);
 }
 
-void Ubot::LoudSphere(float radius, float panicForce) {
-    SoundParemeters noise(&object(), panicForce);
-    for (Collider* c : Physics::OverlapSphere(object().position(), radius, kHearingMask))
-        c->object().SendMessage("HearSound", Value::Record(noise));
-}
+void Ubot::LoudSphere(float radius, float panicForce) { MakeNoise(object(), panicForce, radius); }
 
 }  // namespace game

@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kSmsTemplate = "Prefabs/Gui/GameMenu/SimpleSMS";
 constexpr const char* kMmsTemplate = "Prefabs/Gui/GameMenu/SimpleMMS";
 constexpr const char* kNewSmsCode = "ADDNEWSMS";
-constexpr float kNotificationVolume = 0.2f;
 constexpr float kMessageLogSeconds = 6;
 
 /// The message tables write a line break as "***".

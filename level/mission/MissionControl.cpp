@@ -125,14 +125,16 @@ void MissionControl::ChangeStartPosition() {
 }
 
 void MissionControl::AddNote(const Objective& point) {
+    notedPoint = currentPoint;
     if (gameGui) gameGui->AddMissionNote(point.messageCode, messageSetName);
 }
 
 void MissionControl::StartMission() {
-    // The last point may have been passed before this first showing.
+    // The last point may have been passed before this first showing, and a
+    // point reached before it has shown its note already.
     const Objective* point = CurrentPoint();
     if (!point) return;
-    if (!point->messageCode.empty()) AddNote(*point);
+    if (!point->messageCode.empty() && notedPoint != currentPoint) AddNote(*point);
     PlaceCurrentMarkers();
 }
 

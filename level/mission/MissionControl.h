@@ -77,8 +77,11 @@ public:
 private:
     LevelControl* Level() const;
     const Objective* CurrentPoint() const;
+    /// Shows the current point's note.
     void AddNote(const Objective& point);
     void RecordCleared();
+
+    int notedPoint = -1;  // the point whose note was shown last
 };
 
 }  // namespace game

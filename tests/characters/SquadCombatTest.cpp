@@ -230,3 +230,43 @@ TEST_F(SquadTest, AGrenadeAimWhoseTargetGoesReleasesNothingAndGivesTheGunBack) {
     EXPECT_FALSE(Of<PlayerStateMachine>(1)->lockedState);
     EXPECT_EQ(ai->weaponAction, ACTION_OF(ai, SearchForEnemies));
 }
+
+// A bot's stopwatches, like every new one, count from the game's start: in a
+// level begun after a while of play its first grenade may go at once, and a
+// member low on health mends from its first frame.
+TEST_F(SquadTest, InALevelBegunLateTheTeamsStopwatchesAreAlreadyRunning) {
+    Seconds(12);
+    ASSERT_TRUE(LoadSquad());
+    CharacterAI* ai = StandBot(1, Vec3(10, 0, 0));
+    ai->SetEnabled(false);
+    Object* gunman = PlaceGunman(Vec3(10, 0, 8), true);
+    Frames(1, kFrame);
+    gunman->GetComponent<MainDamageReciever>()->defaultHealth = 300;
+    Of<WeaponController>(1)->grenades = 1;
+    ai->SearchForEnemies();
+    EXPECT_EQ(ai->weaponAction, ACTION_OF(ai, ThrowingGrenade));
+
+    auto* damage = Of<PlayerDamageReciever>(2);
+    damage->health = 10;
+    Frames(1, kFrame);
+    EXPECT_GT(damage->health, 10);
+}
+
+// The bot's look keeps its pitch toward a target above it, while its body only
+// turns about the vertical. Each turn starts from the upright body, so the look
+// holds the turn's share (10 x the frame time) of the pitch; the chest's aim
+// twist scales it back up five times.
+TEST_F(SquadTest, ABotLooksUpAtATargetAboveButItsBodyStaysUpright) {
+    ASSERT_TRUE(LoadSquad("- name: Perch\n  position: [10, 3, 10]\n"));
+    CharacterAI* ai = StandBot(1, Vec3(10, 0, 0));
+    ai->SetEnabled(false);
+    Object* perch = world().Find("Perch");
+    ai->targetObject = perch;
+    ai->targetFollowPosition = perch->position();
+    for (int i = 0; i < 100; ++i) ai->RotateToTarget();
+    float pitch = math::EulerAngles(ai->lookRot).x;
+    float upward = glm::degrees(std::atan2(3.0f, 10.0f)) * 10 * Time::delta;
+    EXPECT_NEAR(pitch, 360 - upward, 0.1f) << "looking up is a negative turn about the right axis";
+    EXPECT_NEAR(Member(1)->up().y, 1, 1e-4f);
+    EXPECT_NEAR(Member(1)->forward().z, 1, 1e-3f);
+}

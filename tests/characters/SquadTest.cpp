@@ -8,6 +8,7 @@
 
 using namespace eng;
 using namespace game;
+using squad_test::SquadInputTest;
 using squad_test::SquadTest;
 
 TEST_F(SquadTest, ControlPassesBetweenPlayerAndAiBothWays) {
@@ -198,4 +199,22 @@ TEST_F(SquadTest, BotsFollowingThroughAPortalTakeItsSector) {
         EXPECT_GT(Member(slot)->position().z, 11);
         EXPECT_EQ(Ai(slot)->characterInSector, 1);
     }
+}
+
+// The speed-up key is a development aid of the editor, which the game never
+// runs in: holding it changes no member's speed.
+TEST_F(SquadInputTest, TheEditorsSpeedUpKeyDoesNothingInTheGame) {
+    ASSERT_TRUE(LoadSquad());
+    CharacterAI* ai = Ai(1);
+    ai->SetEnabled(false);  // its own steps set speeds too
+    Input::Push(InputEvent::KeyDown(KeyCode::V));
+    Frames(1, kFrame);
+    ASSERT_TRUE(Input::GetKey("v"));
+    ai->SetSpeed(ai->walkSpeed);
+    ai->DebugSpeedUp();
+    EXPECT_FLOAT_EQ(ai->navAgent->speed, ai->walkSpeed);
+    Input::Push(InputEvent::KeyUp(KeyCode::V));
+    Frames(1, kFrame);
+    ai->DebugSpeedUp();
+    EXPECT_FLOAT_EQ(ai->navAgent->speed, ai->walkSpeed);
 }

@@ -87,9 +87,18 @@ TEST_F(StabTest, TheGunmansFacingChoosesTheSideAndAnUnresistedFrontStabKills) {
     struct Case {
         float yaw;
         const char* clip;
-    } cases[] = {{0, "BackStab"}, {119.5f, "BackStab"}, {120.5f, "FrontStab"}, {180, "FrontStab"}};
+        float height = 0;  // of the gunman over the member
+    } cases[] = {{0, "BackStab"},
+                 {119.5f, "BackStab"},
+                 {120.5f, "FrontStab"},
+                 {180, "FrontStab"},
+                 // A metre up, the direction to it climbs: 125 degrees of yaw
+                 // read 114 from its facing, which is from behind.
+                 {125, "BackStab", 1}};
     for (const Case& c : cases) {
         Ubot* bot = Gunman(c.yaw);
+        // Lifted after its agent has put it on the floor, just for the knife's choice.
+        bot->object().SetPosition({0, c.height, 1});
         ASSERT_TRUE(weapons->FoundEnemyToStab()) << c.yaw;
         machine->AimButtonAction();
         Frames(1);

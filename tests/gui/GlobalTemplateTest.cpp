@@ -68,6 +68,8 @@ TEST_F(GlobalTemplateTest, HoldsEveryObjectTheGuiLooksUp) {
         ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(gui->missionCompletePanel->activeSelf());
     EXPECT_NE(gui->missionCompleteAnimation.Get(), nullptr);
+    // Every new note, SMS and picture message is announced by this sound.
+    EXPECT_NE(gui->notificationSound, nullptr);
 }
 
 TEST_F(GlobalTemplateTest, EveryTextIsACodeOfAllFiveLanguages) {

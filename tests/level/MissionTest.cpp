@@ -175,6 +175,16 @@ TEST_F(MissionTest, JumpShowsThatPointsNoteInTheMissionsMessageSet) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"KEY"});  // not in the Works set
 }
 
+TEST_F(MissionTest, APointReachedBeforeTheStartShowsItsNoteOnce) {
+    LoadMission();
+    gui->RemoveAllMessages();
+    mission_->NextObjectivePoint(2);
+    mission_->StartMission();  // as if its delay ran out only now
+    Frames(1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Find the key."});
+    EXPECT_EQ(Pointers(), (std::vector<std::string>{"DefaultMarkerName1", "Key"}));
+}
+
 TEST_F(MissionTest, PassingTheLastPointBeforeTheStartShowsNothing) {
     LoadMission();
     gui->RemoveAllMessages();
