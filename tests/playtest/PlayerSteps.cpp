@@ -37,6 +37,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <type_traits>
@@ -59,6 +60,28 @@ constexpr float kMouseTurnPixels = 8;
 constexpr float kStickTurn = 0.6f;
 constexpr float kFingerTurnPixels = 6;
 constexpr int kMaxTurnFrames = 800;
+/// A turn this close to its angle has arrived, degrees.
+constexpr float kTurnToleranceDegrees = 0.05f;
+/// The least share of a frame's look input a turn gives.
+constexpr float kLeastTurnShare = 0.02f;
+
+/// The share of a frame's full look input that a turn gives next: all of it
+/// until the next step would pass the angle, then what is left of the way.
+/// The degrees a share turns are measured, not assumed: a stick's dead zone
+/// makes a small deflection turn less than its part, or nothing.
+struct TurnShare {
+    float now = 1;
+    float degreesPerShare = 0;
+
+    void After(float stepped, float left) {
+        if (stepped > 0) degreesPerShare = stepped / now;
+        if (stepped <= 0 || degreesPerShare <= 0) {
+            now = std::min(1.0f, now * 2);  // under a dead zone: push further
+            return;
+        }
+        now = std::clamp(left / degreesPerShare, kLeastTurnShare, 1.0f);
+    }
+};
 /// A horizontal swipe on the weapon button changes weapons; this is well past its threshold.
 constexpr float kSwipePixels = 90;
 constexpr int kSwipeSteps = 3;
@@ -179,22 +202,30 @@ void Turn(const RouteLine& line, RouteContext& context) {
     }
     if (context.input == InputKind::Gamepad) EnsurePad(context);
 
+    // Each device turns by its own step a frame; the last frames take only a
+    // share of it, so that every device stops at the angle asked rather than
+    // up to a step past it.
+    TurnShare share;
     bool reached = false;
     for (int frame = 0; frame < kMaxTurnFrames && !reached; ++frame) {
+        const float amount = sign * share.now;
         switch (context.input) {
             case InputKind::Keyboard: {
-                eng::Vec2 delta = yaw ? eng::Vec2(sign * kMouseTurnPixels, 0) : eng::Vec2(0, sign * kMouseTurnPixels);
+                eng::Vec2 delta = yaw ? eng::Vec2(amount * kMouseTurnPixels, 0) : eng::Vec2(0, amount * kMouseTurnPixels);
                 Push(InputEvent::MouseMove(eng::Vec2(640, 360), delta));
                 break;
             }
-            case InputKind::Gamepad: PadAxis(yaw ? pad::kAxisRightX : pad::kAxisRightY, sign * kStickTurn); break;
+            case InputKind::Gamepad: PadAxis(yaw ? pad::kAxisRightX : pad::kAxisRightY, amount * kStickTurn); break;
             case InputKind::Touch:
-                fingerAt += yaw ? eng::Vec2(sign * kFingerTurnPixels, 0) : eng::Vec2(0, sign * kFingerTurnPixels);
+                fingerAt += yaw ? eng::Vec2(amount * kFingerTurnPixels, 0) : eng::Vec2(0, amount * kFingerTurnPixels);
                 Push(InputEvent::Touch(InputEventType::TouchMoved, finger, fingerAt));
                 break;
         }
+        const float before = std::abs(angle() - start);
         context.driver.Frames(1);
-        reached = std::abs(angle() - start) >= degrees;
+        const float turned = std::abs(angle() - start);
+        reached = turned >= degrees - kTurnToleranceDegrees;
+        share.After(turned - before, degrees - turned);
     }
     if (context.input == InputKind::Gamepad) PadAxis(yaw ? pad::kAxisRightX : pad::kAxisRightY, 0);
     if (context.input == InputKind::Touch) Push(InputEvent::Touch(InputEventType::TouchEnded, finger, fingerAt));
@@ -203,6 +234,12 @@ void Turn(const RouteLine& line, RouteContext& context) {
 }
 
 // ------------------------------------------------------------ aim and fire
+
+bool TriggerModeOn() {
+    eng::Object* member = ControlledMember();
+    auto* state = member ? member->GetComponent<game::PlayerStateMachine>() : nullptr;
+    return state && state->triggerIsOn;
+}
 
 void AimOrFire(const RouteLine& line, RouteContext& context, bool fire) {
     float seconds = Duration(line, context);
@@ -225,7 +262,11 @@ void AimOrFire(const RouteLine& line, RouteContext& context, bool fire) {
             PadAxis(pad::kAxisLeftTrigger, 0);
             break;
         case InputKind::Touch:
-            // The aim button raises the gun and pulls its trigger while the finger stays.
+            // The aim button raises the gun and pulls its trigger while the
+            // finger stays. In trigger mode it fires only once the target has
+            // been under the cross for the reaction time, so the finger stays
+            // that much longer to fire for as long as the other devices do.
+            if (fire && TriggerModeOn()) seconds += game::WeaponController::kTriggerReactionSeconds;
             if (auto button = ControlRect(kAimButton, line, context))
                 Touch(Point(*button, 0.5f, 0.5f), seconds, context);
             return;
