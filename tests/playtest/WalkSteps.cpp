@@ -464,19 +464,38 @@ void RunStep(std::vector<std::string> words, const RouteLine& line, RouteContext
     (*handler)(step, context);
 }
 
-/// The check of "fight until PATH OP VALUE": whether it holds, failing the
+/// The check of "fight until PATH OP VALUE" (or of a checking verb's line,
+/// "fight until enemy CrushGuy dead == true"): whether it holds, failing the
 /// line when it can't be read.
 bool FightIsOver(const std::vector<std::string>& check, const RouteLine& line, RouteContext& context) {
+    if (const StepHandler* verb = check.size() > 3 ? RouteSteps::Find(check[0]) : nullptr) {
+        RouteLine step = line;
+        step.words = check;
+        const size_t before = context.failures.size();
+        (*verb)(step, context);
+        const bool holds = context.failures.size() == before;
+        context.failures.resize(before);
+        return holds;
+    }
     std::string problem;
     const auto holds = Holds(check[0], check[1], check[2], problem);
     if (!holds) context.Fail(line, problem);
     return !holds || *holds;
 }
 
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+    return text;
+}
+
 void Fight(const RouteLine& line, RouteContext& context) {
-    std::vector<std::string> check;  // PATH OP VALUE: fight through the lulls until it holds
-    if (line.words.size() >= 5 && line.words[1] == "until")
-        check.assign(line.words.begin() + 2, line.words.begin() + 5);
+    std::vector<std::string> check;  // fight through the lulls until it holds
+    if (line.words.size() >= 5 && line.words[1] == "until") {
+        auto end = line.words.end();
+        if (line.words.size() >= 7 && line.words[line.words.size() - 2] == "for") end -= 2;
+        check.assign(line.words.begin() + 2, end);
+    }
     const float seconds = DurationOr(line, kDefaultFightSeconds, context);
     const int frames = static_cast<int>(seconds / context.driver.frameTime());
     const int quietFrames = static_cast<int>(kQuietSeconds / context.driver.frameTime());
@@ -529,8 +548,7 @@ void Fight(const RouteLine& line, RouteContext& context) {
     context.driver.Frames(1);
     if (!check.empty()) {
         if (context.failures.empty() && !FightIsOver(check, line, context))
-            context.Fail(line, fmt::format("{} {} {} still does not hold after {:.0f} s", check[0], check[1], check[2],
-                                           seconds));
+            context.Fail(line, fmt::format("{} still does not hold after {:.0f} s", Joined(check), seconds));
         return;
     }
     eng::Object* camera = CameraObject();
