@@ -131,18 +131,18 @@ void WaitUntil(const RouteLine& line, RouteContext& context) {
     float seconds = 0;
     if (w.size() < 5 || w[w.size() - 2] != "for" || !Number(line, w.size() - 1, seconds, context))
         return context.Fail(line, "wait until CHECK for SECONDS");
-    RouteLine check = line;
-    check.words.assign(w.begin() + 2, w.end() - 2);
-    const StepHandler* verb = RouteSteps::Find(check.words[0]);
-    if (!verb) return context.Fail(line, "no route verb '" + check.words[0] + "' to wait on");
+    const std::vector<std::string> check(w.begin() + 2, w.end() - 2);
     const int frames = static_cast<int>(std::ceil(seconds / context.driver.frameTime()));
-    const size_t before = context.failures.size();
     for (int frame = 0;; ++frame) {
-        (*verb)(check, context);
-        if (context.failures.size() == before || frame >= frames) return;
-        context.failures.resize(before);
+        const auto holds = CheckHolds(check, line, context);
+        if (!holds || *holds) return;
+        if (frame >= frames) break;
         context.driver.Frames(1);
     }
+    // Once more, for the check's own account of what it found.
+    RouteLine last = line;
+    last.words = check;
+    (*RouteSteps::Find(check[0]))(last, context);
 }
 
 void Wait(const RouteLine& line, RouteContext& context) {

@@ -6,6 +6,8 @@
 //     turn right 90           # right, left, up or down, in degrees of the camera
 //     aim for 0.5             # the gun raised, then lowered
 //     fire for 0.4            # raised and fired (a touch on the aim button does both)
+//     fire until enemy NailMan dead == true for 3
+//                             # ...until a checking line holds, for at most that long
 //     stab                    # the fire control without aiming: the knife on whoever
 //                             # (or whatever) is in reach; a tap on the aim button
 //     reload
@@ -241,14 +243,37 @@ bool TriggerModeOn() {
     return state && state->triggerIsOn;
 }
 
+/// "fire until CHECK... for S": the words of the check, or none.
+std::vector<std::string> UntilCheck(const RouteLine& line) {
+    const auto& w = line.words;
+    if (w.size() < 5 || w[1] != "until" || w[w.size() - 2] != "for") return {};
+    return {w.begin() + 2, w.end() - 2};
+}
+
+/// Holds the controls down for `seconds`, or, with a check, until it holds
+/// (failing as the check does once the time is up).
+void HoldFor(float seconds, const std::vector<std::string>& until, const RouteLine& line, RouteContext& context) {
+    if (until.empty()) return context.driver.Seconds(seconds);
+    const int frames = static_cast<int>(std::ceil(seconds / context.driver.frameTime()));
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto holds = CheckHolds(until, line, context);
+        if (!holds || *holds) return;
+        context.driver.Frames(1);
+    }
+    RouteLine check = line;
+    check.words = until;
+    (*RouteSteps::Find(until[0]))(check, context);
+}
+
 void AimOrFire(const RouteLine& line, RouteContext& context, bool fire) {
     float seconds = Duration(line, context);
+    const std::vector<std::string> until = UntilCheck(line);
     switch (context.input) {
         case InputKind::Keyboard:
             Push(InputEvent::MouseButton(kMouseAim, true));
             context.driver.Frames(2);
             if (fire) Push(InputEvent::MouseButton(kMouseFire, true));
-            context.driver.Seconds(seconds);
+            HoldFor(seconds, until, line, context);
             if (fire) Push(InputEvent::MouseButton(kMouseFire, false));
             Push(InputEvent::MouseButton(kMouseAim, false));
             break;
@@ -257,19 +282,25 @@ void AimOrFire(const RouteLine& line, RouteContext& context, bool fire) {
             PadAxis(pad::kAxisLeftTrigger, 1);
             context.driver.Frames(2);
             if (fire) PadAxis(pad::kAxisRightTrigger, 1);
-            context.driver.Seconds(seconds);
+            HoldFor(seconds, until, line, context);
             if (fire) PadAxis(pad::kAxisRightTrigger, 0);
             PadAxis(pad::kAxisLeftTrigger, 0);
             break;
-        case InputKind::Touch:
+        case InputKind::Touch: {
             // The aim button raises the gun and pulls its trigger while the
             // finger stays. In trigger mode it fires only once the target has
             // been under the cross for the reaction time, so the finger stays
             // that much longer to fire for as long as the other devices do.
             if (fire && TriggerModeOn()) seconds += game::WeaponController::kTriggerReactionSeconds;
-            if (auto button = ControlRect(kAimButton, line, context))
-                Touch(Point(*button, 0.5f, 0.5f), seconds, context);
-            return;
+            auto button = ControlRect(kAimButton, line, context);
+            if (!button) return;
+            const std::int64_t finger = NextFinger();
+            const eng::Vec2 at = Point(*button, 0.5f, 0.5f);
+            Push(InputEvent::Touch(InputEventType::TouchBegan, finger, at));
+            HoldFor(seconds, until, line, context);
+            Push(InputEvent::Touch(InputEventType::TouchEnded, finger, at));
+            break;
+        }
     }
     context.driver.Frames(1);
 }

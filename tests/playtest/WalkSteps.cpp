@@ -93,6 +93,8 @@ constexpr float kQuietSeconds = 2.5f;
 constexpr float kHandOverSeconds = 3;
 /// An enemy this near, along the ground, is in the knife's reach (the game's is 1.5 m).
 constexpr float kKnifeMetres = 1.3f;
+/// Closer than this, on the ground, an enemy stands in the member's body.
+constexpr float kInsideMetres = 0.6f;
 constexpr int kMouseFire = 0;
 constexpr int kMouseAim = 1;
 
@@ -468,14 +470,9 @@ void RunStep(std::vector<std::string> words, const RouteLine& line, RouteContext
 /// "fight until enemy CrushGuy dead == true"): whether it holds, failing the
 /// line when it can't be read.
 bool FightIsOver(const std::vector<std::string>& check, const RouteLine& line, RouteContext& context) {
-    if (const StepHandler* verb = check.size() > 3 ? RouteSteps::Find(check[0]) : nullptr) {
-        RouteLine step = line;
-        step.words = check;
-        const size_t before = context.failures.size();
-        (*verb)(step, context);
-        const bool holds = context.failures.size() == before;
-        context.failures.resize(before);
-        return holds;
+    if (check.size() > 3 && RouteSteps::Find(check[0])) {
+        const auto holds = CheckHolds(check, line, context);
+        return !holds || *holds;
     }
     std::string problem;
     const auto holds = Holds(check[0], check[1], check[2], problem);
@@ -521,6 +518,13 @@ void Fight(const RouteLine& line, RouteContext& context) {
             continue;
         }
         quiet = 0;
+        if (Ground(member->position(), enemy->position()) < kInsideMetres) {
+            // An enemy that stands in the member's own body (one that leapt
+            // onto it) is out of the shots' way: the knife.
+            hands.LetGo();
+            RunStep({"stab"}, line, context);
+            continue;
+        }
         game::ProtoWeapon* gun = HeldGun();
         if (gun && gun->bulletsInMag <= 0 && !gun->reloading) {
             hands.LetGo();
