@@ -204,9 +204,11 @@ void Turn(const RouteLine& line, RouteContext& context) {
     }
     if (context.input == InputKind::Gamepad) EnsurePad(context);
 
-    // Each device turns by its own step a frame; the last frames take only a
-    // share of it, so that every device stops at the angle asked rather than
-    // up to a step past it.
+    // Each device turns by its own step a frame. The mouse's is the finest
+    // and the routes' angles are measured in it, so it turns whole steps as
+    // ever; the pad's and the finger's last frames take only a share of theirs,
+    // so that they stop at the angle asked rather than up to a coarser step past it.
+    const bool trimmed = context.input != InputKind::Keyboard;
     TurnShare share;
     bool reached = false;
     for (int frame = 0; frame < kMaxTurnFrames && !reached; ++frame) {
@@ -226,8 +228,8 @@ void Turn(const RouteLine& line, RouteContext& context) {
         const float before = std::abs(angle() - start);
         context.driver.Frames(1);
         const float turned = std::abs(angle() - start);
-        reached = turned >= degrees - kTurnToleranceDegrees;
-        share.After(turned - before, degrees - turned);
+        reached = turned >= degrees - (trimmed ? kTurnToleranceDegrees : 0);
+        if (trimmed) share.After(turned - before, degrees - turned);
     }
     if (context.input == InputKind::Gamepad) PadAxis(yaw ? pad::kAxisRightX : pad::kAxisRightY, 0);
     if (context.input == InputKind::Touch) Push(InputEvent::Touch(InputEventType::TouchEnded, finger, fingerAt));
