@@ -125,7 +125,11 @@ void VantarCursor::CursorHover() {
 }
 
 void VantarCursor::ClickAll(const std::vector<Object*>& hits) {
+    // Topmost first, down to the first graphic that no widget answers for: a
+    // panel's backdrop covers what lies beneath it (the team panel under the
+    // terminal's add overlay), which the mouse and a finger cannot reach either.
     for (Object* hit : hits) {
+        if (!UiEvents::FindHandler(hit, kUiPointerClick)) return;
         if (hit->GetComponent<Button>() || hit->GetComponent<Toggle>() || hit->GetComponent<Dropdown>())
             UiEvents::Execute(hit, kUiPointerClick, pointerData);
     }

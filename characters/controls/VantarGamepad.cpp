@@ -118,8 +118,6 @@ void VantarGamepad::OnFrame() {
     ActionButtonStatus();
     GrenadeButtonStatus();
     OnScreenJoystick();
-    if (touchTheScreen && motionInput->enabled())
-        motionInput->cameraVector = Vec3{aimingData.get().x, aimingData.get().y, 0};
     if (useGamepad) JoystickInput();
     KeyBoardInput();
 }

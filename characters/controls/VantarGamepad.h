@@ -150,6 +150,8 @@ private:
     /// Give up the stick or the look role, as the finger's lifting does.
     void ReleaseStick();
     void ReleaseLook();
+    /// The aim or the drawn grenade is kept up by its held pad or keyboard control.
+    bool HeldByControl();
     void ShowAimAndGrenadeButtons(float alpha);
     /// Ends the old member's aim when control passes; an aimed grenade is put away.
     void EndAimForSwitch();

@@ -127,6 +127,11 @@ void VantarGamepad::TouchMoved(const Touch& touch) {
     } else if (inTouchpad && touch.fingerId == aimTouchId) {
         direction = CalculateDelta(touch);
         CalculateAimingData();
+        // The view is set as the finger reports, before the gun below fires:
+        // a shot's kick, and the return of the one before, then move the view
+        // the finger chose instead of being written over after the shot, and
+        // a frame without a look finger leaves the view to the other inputs.
+        if (motionInput->enabled()) motionInput->cameraVector = Vec3{aimingData.get().x, aimingData.get().y, 0};
         if (inAiming) {
             state->AimCamera();
             state->weaponCont->AimWeapon();
@@ -174,7 +179,17 @@ void VantarGamepad::ReleaseStick() {
 void VantarGamepad::ReleaseLook() {
     inTouchpad = false;
     aimTouchId = -1;
+    // An aim or a grenade that a held pad or keyboard control keeps up is that
+    // control's to end: a look finger lifting meanwhile neither lowers the gun
+    // nor throws (the control's own release throws, or waits for this finger).
+    if (HeldByControl()) return;
     TryToDisaim();
+}
+
+bool VantarGamepad::HeldByControl() {
+    if (!useGamepad) return false;
+    return (gamepadAim && ButtonIsPressed(controlKeys.aimButton)) ||
+           (gamepadGren && ButtonIsPressed(controlKeys.grenadeButton));
 }
 
 void VantarGamepad::CalculateJoystickData(Vec2 position) {

@@ -63,7 +63,6 @@ constexpr float kManualAimFade = 0.1f;
 constexpr float kTriggerSweepRadius = 0.2f;
 constexpr float kTriggerSweepRange = 100;
 constexpr int kEnemyLayer = 11;
-constexpr float kReactionSeconds = 0.2f;
 constexpr float kAttackGapSeconds = 0.8f;
 constexpr Color kTargetCrossColour{1, 0, 0, 1};
 
@@ -332,7 +331,7 @@ void WeaponController::TriggerModeTest() {
         reactionTimer.Reset();
         lastAttackTimer.Reset();
     }
-    if (reactionTimer.Seconds() <= kReactionSeconds) return;
+    if (reactionTimer.Seconds() <= kTriggerReactionSeconds) return;
     state->FireState();
     lastAttackTimer.Reset();
 }

@@ -34,6 +34,8 @@ public:
     static constexpr int kKnifeSlot = 0;
     static constexpr int kDefaultSlot = 1;
     static constexpr int kLiveEnemyRootMask = 8192;  // layer 13
+    /// Trigger mode fires once a target has been under the cross this long, seconds.
+    static constexpr float kTriggerReactionSeconds = 0.2f;
 
     Ref<PlayerStateMachine> state;
     Ref<MotorMotionInput> motionInput;

@@ -168,6 +168,73 @@ TEST_F(TouchControls, AButtonFingerThatSlidOffArmsNoSwipeForALaterDrag) {
     }
 }
 
+// A shot's kick lifts the view and brings it back whatever the fingers do:
+// one on the stick, or one resting in the look area, leaves the view alone.
+TEST_F(TouchControls, AKickMovesTheViewAsWithoutFingers) {
+    enum class Finger { None, OnTheStick, RestingOnTheLookArea };
+    float without = 0;
+    for (Finger finger : {Finger::None, Finger::OnTheStick, Finger::RestingOnTheLookArea}) {
+        SCOPED_TRACE(static_cast<int>(finger));
+        world().Reset();
+        LoadLevel();
+        if (finger == Finger::OnTheStick) Down(1, {200, 200});
+        if (finger == Finger::RestingOnTheLookArea)
+            Down(1, {pad->aimAreaRect.x + pad->aimAreaRect.width * 0.25f,
+                     pad->aimAreaRect.y + pad->aimAreaRect.height * 0.75f});
+        const float pitch = motion->cameraVector.y;
+        motion->ShakeCamera(6, 0.3f, 0.5f, 0.2f);
+        float highest = 0;
+        for (int i = 0; i < 5; ++i) {
+            Frame();
+            highest = std::min(highest, motion->cameraVector.y - pitch);
+        }
+        EXPECT_LT(highest, -0.5f) << "the kick lifts the view";
+        for (int i = 0; i < 20; ++i) Frame();
+        const float kept = motion->cameraVector.y - pitch;
+        if (finger == Finger::None) without = kept;
+        EXPECT_NEAR(kept, without, 0.01f) << "half of the kick comes back";
+    }
+}
+
+// A grenade drawn with the held grenade key is thrown when both the key and a
+// look finger are let go, whichever goes last, and only once.
+TEST_F(TouchControls, AGrenadeHeldByItsKeyIsThrownOnceWhenKeyAndLookFingerAreUp) {
+    for (bool fingerFirst : {true, false}) {
+        SCOPED_TRACE(fingerFirst ? "the finger lifts first" : "the key lets go first");
+        world().Reset();
+        LoadLevel();
+        weapons->grenades = 2;
+        // Under the player's control, as the level's team set-up leaves it: the
+        // throw goes along the camera's view.
+        weapons->state = state;
+        state->controlledByPlayer = true;
+        // Upper left of the look area, clear of the aim and grenade buttons.
+        const Vec2 look{pad->aimAreaRect.x + pad->aimAreaRect.width * 0.25f,
+                        pad->aimAreaRect.y + pad->aimAreaRect.height * 0.75f};
+        Input::Push(InputEvent::KeyDown(KeyCode::G));
+        Frame();
+        ASSERT_TRUE(pad->inActionAiming);
+        Down(1, look);
+        Move(1, look + Vec2{30, 0});
+        if (fingerFirst) {
+            Up(1, look + Vec2{30, 0});
+            EXPECT_TRUE(pad->inActionAiming) << "the key still holds the grenade";
+            EXPECT_EQ(weapons->grenades, 2);
+            Input::Push(InputEvent::KeyUp(KeyCode::G));
+            Frame();
+        } else {
+            Input::Push(InputEvent::KeyUp(KeyCode::G));
+            Frame();
+            EXPECT_TRUE(pad->inActionAiming) << "the look finger still aims the throw";
+            Up(1, look + Vec2{30, 0});
+        }
+        EXPECT_FALSE(pad->inActionAiming);
+        EXPECT_EQ(weapons->grenades, 1) << "thrown";
+        for (int i = 0; i < 10; ++i) Frame();
+        EXPECT_EQ(weapons->grenades, 1) << "and only once";
+    }
+}
+
 TEST_F(TouchControls, ControlsFollowAWindowThatChangesSize) {
     Screen::SetHeadlessSize(1280, 800);
     UiScreen::SetSize({1280, 800});

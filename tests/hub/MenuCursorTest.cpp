@@ -1,5 +1,6 @@
 // The gamepad's menu cursor: it stays on the screen, clicks every clickable
-// element under it once per press, drags sliders and hides while it rests.
+// element under it once per press, down to a backdrop that covers the rest,
+// drags sliders and hides while it rests.
 #include "characters/controls/VantarCursor.h"
 #include "engine/input/AxisSource.h"
 #include "engine/input/InputEvent.h"
@@ -49,6 +50,23 @@ constexpr const char* kScene = R"(
       RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [600, 500], sizeDelta: [200, 30]}
       Image: {}
       Dropdown: {itemHeight: 30, options: [{text: Easy}, {text: Normal}, {text: Hard}]}
+    # A button, and an overlay over it with a button of its own.
+    - name: Covered
+      RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [700, 150], sizeDelta: [200, 60]}
+      Image: {}
+      Button: {onClick: [{target: /Counter, call: ClickCounter.Count}]}
+    - name: Overlay
+      RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [680, 130], sizeDelta: [260, 120]}
+      Image: {}
+      children:
+        - name: OnTop
+          RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [40, 30], sizeDelta: [100, 30]}
+          Image: {}
+          Button: {onClick: [{target: /Counter, call: ClickCounter.Count}]}
+          children:
+            - name: Label
+              RectTransform: {anchorMin: [0.5, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+              Image: {}
 - name: Cursor Canvas
   Canvas: {sortingOrder: 10}
   children:
@@ -108,6 +126,30 @@ TEST_F(MenuCursorTest, OnePressClicksEveryButtonUnderItOnce) {
     Button(false);
     Tick(1);
     EXPECT_EQ(Clicks(), 3);
+}
+
+// An overlay's backdrop keeps the press from the button it covers, as it
+// does the mouse's; a button on the overlay, or its label, takes it.
+TEST_F(MenuCursorTest, AnOverlayCoversTheButtonsBeneathIt) {
+    const struct {
+        Vec2 at;
+        int clicks;
+        const char* what;
+    } cases[] = {
+        {{850, 200}, 0, "the backdrop over the covered button"},
+        {{725, 165}, 1, "the overlay's button, over the covered one"},
+        {{810, 180}, 1, "the label on the overlay's button"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = Clicks();
+        PutAt(c.at);
+        Button(true);
+        Tick(1);
+        Button(false);
+        Tick(1);
+        EXPECT_EQ(Clicks() - before, c.clicks);
+    }
 }
 
 TEST_F(MenuCursorTest, OpensAListAndPicksAnOptionFromIt) {

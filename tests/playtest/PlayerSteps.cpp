@@ -6,6 +6,8 @@
 //     turn right 90           # right, left, up or down, in degrees of the camera
 //     aim for 0.5             # the gun raised, then lowered
 //     fire for 0.4            # raised and fired (a touch on the aim button does both)
+//     fire until enemy NailMan dead == true for 3
+//                             # ...until a checking line holds, for at most that long
 //     stab                    # the fire control without aiming: the knife on whoever
 //                             # (or whatever) is in reach; a tap on the aim button
 //     reload
@@ -37,6 +39,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <type_traits>
@@ -59,6 +62,28 @@ constexpr float kMouseTurnPixels = 8;
 constexpr float kStickTurn = 0.6f;
 constexpr float kFingerTurnPixels = 6;
 constexpr int kMaxTurnFrames = 800;
+/// A turn this close to its angle has arrived, degrees.
+constexpr float kTurnToleranceDegrees = 0.05f;
+/// The least share of a frame's look input a turn gives.
+constexpr float kLeastTurnShare = 0.02f;
+
+/// The share of a frame's full look input that a turn gives next: all of it
+/// until the next step would pass the angle, then what is left of the way.
+/// The degrees a share turns are measured, not assumed: a stick's dead zone
+/// makes a small deflection turn less than its part, or nothing.
+struct TurnShare {
+    float now = 1;
+    float degreesPerShare = 0;
+
+    void After(float stepped, float left) {
+        if (stepped > 0) degreesPerShare = stepped / now;
+        if (stepped <= 0 || degreesPerShare <= 0) {
+            now = std::min(1.0f, now * 2);  // under a dead zone: push further
+            return;
+        }
+        now = std::clamp(left / degreesPerShare, kLeastTurnShare, 1.0f);
+    }
+};
 /// A horizontal swipe on the weapon button changes weapons; this is well past its threshold.
 constexpr float kSwipePixels = 90;
 constexpr int kSwipeSteps = 3;
@@ -179,22 +204,32 @@ void Turn(const RouteLine& line, RouteContext& context) {
     }
     if (context.input == InputKind::Gamepad) EnsurePad(context);
 
+    // Each device turns by its own step a frame. The mouse's is the finest
+    // and the routes' angles are measured in it, so it turns whole steps as
+    // ever; the pad's and the finger's last frames take only a share of theirs,
+    // so that they stop at the angle asked rather than up to a coarser step past it.
+    const bool trimmed = context.input != InputKind::Keyboard;
+    TurnShare share;
     bool reached = false;
     for (int frame = 0; frame < kMaxTurnFrames && !reached; ++frame) {
+        const float amount = sign * share.now;
         switch (context.input) {
             case InputKind::Keyboard: {
-                eng::Vec2 delta = yaw ? eng::Vec2(sign * kMouseTurnPixels, 0) : eng::Vec2(0, sign * kMouseTurnPixels);
+                eng::Vec2 delta = yaw ? eng::Vec2(amount * kMouseTurnPixels, 0) : eng::Vec2(0, amount * kMouseTurnPixels);
                 Push(InputEvent::MouseMove(eng::Vec2(640, 360), delta));
                 break;
             }
-            case InputKind::Gamepad: PadAxis(yaw ? pad::kAxisRightX : pad::kAxisRightY, sign * kStickTurn); break;
+            case InputKind::Gamepad: PadAxis(yaw ? pad::kAxisRightX : pad::kAxisRightY, amount * kStickTurn); break;
             case InputKind::Touch:
-                fingerAt += yaw ? eng::Vec2(sign * kFingerTurnPixels, 0) : eng::Vec2(0, sign * kFingerTurnPixels);
+                fingerAt += yaw ? eng::Vec2(amount * kFingerTurnPixels, 0) : eng::Vec2(0, amount * kFingerTurnPixels);
                 Push(InputEvent::Touch(InputEventType::TouchMoved, finger, fingerAt));
                 break;
         }
+        const float before = std::abs(angle() - start);
         context.driver.Frames(1);
-        reached = std::abs(angle() - start) >= degrees;
+        const float turned = std::abs(angle() - start);
+        reached = turned >= degrees - (trimmed ? kTurnToleranceDegrees : 0);
+        if (trimmed) share.After(turned - before, degrees - turned);
     }
     if (context.input == InputKind::Gamepad) PadAxis(yaw ? pad::kAxisRightX : pad::kAxisRightY, 0);
     if (context.input == InputKind::Touch) Push(InputEvent::Touch(InputEventType::TouchEnded, finger, fingerAt));
@@ -204,14 +239,43 @@ void Turn(const RouteLine& line, RouteContext& context) {
 
 // ------------------------------------------------------------ aim and fire
 
+bool TriggerModeOn() {
+    eng::Object* member = ControlledMember();
+    auto* state = member ? member->GetComponent<game::PlayerStateMachine>() : nullptr;
+    return state && state->triggerIsOn;
+}
+
+/// "fire until CHECK... for S": the words of the check, or none.
+std::vector<std::string> UntilCheck(const RouteLine& line) {
+    const auto& w = line.words;
+    if (w.size() < 5 || w[1] != "until" || w[w.size() - 2] != "for") return {};
+    return {w.begin() + 2, w.end() - 2};
+}
+
+/// Holds the controls down for `seconds`, or, with a check, until it holds
+/// (failing as the check does once the time is up).
+void HoldFor(float seconds, const std::vector<std::string>& until, const RouteLine& line, RouteContext& context) {
+    if (until.empty()) return context.driver.Seconds(seconds);
+    const int frames = static_cast<int>(std::ceil(seconds / context.driver.frameTime()));
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto holds = CheckHolds(until, line, context);
+        if (!holds || *holds) return;
+        context.driver.Frames(1);
+    }
+    RouteLine check = line;
+    check.words = until;
+    (*RouteSteps::Find(until[0]))(check, context);
+}
+
 void AimOrFire(const RouteLine& line, RouteContext& context, bool fire) {
     float seconds = Duration(line, context);
+    const std::vector<std::string> until = UntilCheck(line);
     switch (context.input) {
         case InputKind::Keyboard:
             Push(InputEvent::MouseButton(kMouseAim, true));
             context.driver.Frames(2);
             if (fire) Push(InputEvent::MouseButton(kMouseFire, true));
-            context.driver.Seconds(seconds);
+            HoldFor(seconds, until, line, context);
             if (fire) Push(InputEvent::MouseButton(kMouseFire, false));
             Push(InputEvent::MouseButton(kMouseAim, false));
             break;
@@ -220,15 +284,25 @@ void AimOrFire(const RouteLine& line, RouteContext& context, bool fire) {
             PadAxis(pad::kAxisLeftTrigger, 1);
             context.driver.Frames(2);
             if (fire) PadAxis(pad::kAxisRightTrigger, 1);
-            context.driver.Seconds(seconds);
+            HoldFor(seconds, until, line, context);
             if (fire) PadAxis(pad::kAxisRightTrigger, 0);
             PadAxis(pad::kAxisLeftTrigger, 0);
             break;
-        case InputKind::Touch:
-            // The aim button raises the gun and pulls its trigger while the finger stays.
-            if (auto button = ControlRect(kAimButton, line, context))
-                Touch(Point(*button, 0.5f, 0.5f), seconds, context);
-            return;
+        case InputKind::Touch: {
+            // The aim button raises the gun and pulls its trigger while the
+            // finger stays. In trigger mode it fires only once the target has
+            // been under the cross for the reaction time, so the finger stays
+            // that much longer to fire for as long as the other devices do.
+            if (fire && TriggerModeOn()) seconds += game::WeaponController::kTriggerReactionSeconds;
+            auto button = ControlRect(kAimButton, line, context);
+            if (!button) return;
+            const std::int64_t finger = NextFinger();
+            const eng::Vec2 at = Point(*button, 0.5f, 0.5f);
+            Push(InputEvent::Touch(InputEventType::TouchBegan, finger, at));
+            HoldFor(seconds, until, line, context);
+            Push(InputEvent::Touch(InputEventType::TouchEnded, finger, at));
+            break;
+        }
     }
     context.driver.Frames(1);
 }

@@ -65,6 +65,21 @@ bool SplitWords(const std::string& text, std::vector<std::string>& words) {
 
 }  // namespace
 
+std::optional<bool> CheckHolds(const std::vector<std::string>& check, const RouteLine& line, RouteContext& context) {
+    const StepHandler* verb = check.empty() ? nullptr : RouteSteps::Find(check[0]);
+    if (!verb) {
+        context.Fail(line, "no route verb '" + (check.empty() ? std::string() : check[0]) + "' to check with");
+        return std::nullopt;
+    }
+    RouteLine step = line;
+    step.words = check;
+    const size_t before = context.failures.size();
+    (*verb)(step, context);
+    const bool holds = context.failures.size() == before;
+    context.failures.resize(before);
+    return holds;
+}
+
 std::vector<RouteLine> ParseRoute(const std::string& text, const std::string& fileName,
                                   std::vector<std::string>& problems) {
     std::vector<RouteLine> lines;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ namespace RouteSteps {
 void Register(std::string verb, StepHandler handler);
 const StepHandler* Find(const std::string& verb);
 }  // namespace RouteSteps
+
+/// Whether a checking line ("player health < 100", "enemy CrushGuy dead ==
+/// true") holds now; a check that fails leaves no failure behind. Nullopt, and
+/// a failure of `line`, when its first word is no route verb.
+std::optional<bool> CheckHolds(const std::vector<std::string>& check, const RouteLine& line, RouteContext& context);
 
 /// Splits a route file into lines of words ("#" starts a comment).
 std::vector<RouteLine> ParseRoute(const std::string& text, const std::string& fileName,

@@ -93,6 +93,8 @@ constexpr float kQuietSeconds = 2.5f;
 constexpr float kHandOverSeconds = 3;
 /// An enemy this near, along the ground, is in the knife's reach (the game's is 1.5 m).
 constexpr float kKnifeMetres = 1.3f;
+/// Closer than this, on the ground, an enemy stands in the member's body.
+constexpr float kInsideMetres = 0.6f;
 constexpr int kMouseFire = 0;
 constexpr int kMouseAim = 1;
 
@@ -464,19 +466,33 @@ void RunStep(std::vector<std::string> words, const RouteLine& line, RouteContext
     (*handler)(step, context);
 }
 
-/// The check of "fight until PATH OP VALUE": whether it holds, failing the
+/// The check of "fight until PATH OP VALUE" (or of a checking verb's line,
+/// "fight until enemy CrushGuy dead == true"): whether it holds, failing the
 /// line when it can't be read.
 bool FightIsOver(const std::vector<std::string>& check, const RouteLine& line, RouteContext& context) {
+    if (check.size() > 3 && RouteSteps::Find(check[0])) {
+        const auto holds = CheckHolds(check, line, context);
+        return !holds || *holds;
+    }
     std::string problem;
     const auto holds = Holds(check[0], check[1], check[2], problem);
     if (!holds) context.Fail(line, problem);
     return !holds || *holds;
 }
 
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+    return text;
+}
+
 void Fight(const RouteLine& line, RouteContext& context) {
-    std::vector<std::string> check;  // PATH OP VALUE: fight through the lulls until it holds
-    if (line.words.size() >= 5 && line.words[1] == "until")
-        check.assign(line.words.begin() + 2, line.words.begin() + 5);
+    std::vector<std::string> check;  // fight through the lulls until it holds
+    if (line.words.size() >= 5 && line.words[1] == "until") {
+        auto end = line.words.end();
+        if (line.words.size() >= 7 && line.words[line.words.size() - 2] == "for") end -= 2;
+        check.assign(line.words.begin() + 2, end);
+    }
     const float seconds = DurationOr(line, kDefaultFightSeconds, context);
     const int frames = static_cast<int>(seconds / context.driver.frameTime());
     const int quietFrames = static_cast<int>(kQuietSeconds / context.driver.frameTime());
@@ -502,6 +518,13 @@ void Fight(const RouteLine& line, RouteContext& context) {
             continue;
         }
         quiet = 0;
+        if (Ground(member->position(), enemy->position()) < kInsideMetres) {
+            // An enemy that stands in the member's own body (one that leapt
+            // onto it) is out of the shots' way: the knife.
+            hands.LetGo();
+            RunStep({"stab"}, line, context);
+            continue;
+        }
         game::ProtoWeapon* gun = HeldGun();
         if (gun && gun->bulletsInMag <= 0 && !gun->reloading) {
             hands.LetGo();
@@ -529,8 +552,7 @@ void Fight(const RouteLine& line, RouteContext& context) {
     context.driver.Frames(1);
     if (!check.empty()) {
         if (context.failures.empty() && !FightIsOver(check, line, context))
-            context.Fail(line, fmt::format("{} {} {} still does not hold after {:.0f} s", check[0], check[1], check[2],
-                                           seconds));
+            context.Fail(line, fmt::format("{} still does not hold after {:.0f} s", Joined(check), seconds));
         return;
     }
     eng::Object* camera = CameraObject();
