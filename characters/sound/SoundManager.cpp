@@ -36,7 +36,8 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::OnStart() {
-    stepTimer.Reset();
+    // New stopwatches count from the game's start: the first footstep comes at once.
+    stepTimer = Timer{};
     hasStepTimer_ = true;
     lastHitSound = Timer{};
 }

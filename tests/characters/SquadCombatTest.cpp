@@ -2,6 +2,7 @@
 // grenades, stabs, the self-heal, the weapon choice, and the steps that must
 // give a bot its movement and its gun back when something cuts them short.
 #include "characters/member/AnimationController.h"
+#include "characters/sound/SoundManager.h"
 #include "characters/weapons/ProtoWeapon.h"
 #include "enemies/damage/MainDamageReciever.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -250,6 +251,11 @@ TEST_F(SquadTest, InALevelBegunLateTheTeamsStopwatchesAreAlreadyRunning) {
     damage->health = 10;
     Frames(1, kFrame);
     EXPECT_GT(damage->health, 10);
+
+    // The first footstep comes at once, not a step's length after the start.
+    auto* sounds = Of<SoundManager>(2);
+    sounds->AutoplaySteps();
+    EXPECT_FLOAT_EQ(sounds->stepTimer.Seconds(), 0) << "a step was played just now";
 }
 
 // The bot's look keeps its pitch toward a target above it, while its body only

@@ -215,7 +215,8 @@ void Turn(const RouteLine& line, RouteContext& context) {
         const float amount = sign * share.now;
         switch (context.input) {
             case InputKind::Keyboard: {
-                eng::Vec2 delta = yaw ? eng::Vec2(amount * kMouseTurnPixels, 0) : eng::Vec2(0, amount * kMouseTurnPixels);
+                eng::Vec2 delta =
+                    yaw ? eng::Vec2(amount * kMouseTurnPixels, 0) : eng::Vec2(0, amount * kMouseTurnPixels);
                 Push(InputEvent::MouseMove(eng::Vec2(640, 360), delta));
                 break;
             }
