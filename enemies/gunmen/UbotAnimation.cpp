@@ -150,6 +150,8 @@ void UbotAnimation::AssignCustomAnimation(const ClipPtr& newAnimation, int layer
     thisAnimation->Blend(newAnimation->name, 0, 0);
 }
 
+// Both by value: the clip and the name may belong to the state this removes.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void UbotAnimation::ReplaceAnimation(ClipPtr newAnimation,
                                      std::string oldAnimationName) {  // NOLINT(performance-unnecessary-value-param)
     if (!thisAnimation) return;

@@ -104,7 +104,8 @@ void ReadBinding(const yaml::Node& entry, std::vector<UiBinding>& out, ReadConte
         return context.Error(entry, "a binding needs a target path and a call");
     for (auto& [key, value] : entry.entries) {
         static const char* const kKeys[] = {"target", "call", "int", "bool", "text", "float"};
-        if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key.scalar == k; }) ==
+        const std::string& name = key.scalar;
+        if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return name == k; }) ==
             std::end(kKeys))
             context.Error(key, fmt::format("a binding has no '{}'", key.scalar));
     }

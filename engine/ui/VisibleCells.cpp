@@ -57,15 +57,17 @@ struct Span {
     bool operator==(const Span& o) const { return first == o.first && end == o.end; }
 };
 
+size_t CellIndex(const Grid& g, int row, int column) { return size_t(row) * size_t(g.columns) + size_t(column); }
+
 std::vector<Span> RunsOf(const std::vector<bool>& visible, const Grid& g, int row) {
     std::vector<Span> runs;
     for (int c = 0; c < g.columns;) {
-        if (!visible[size_t(row * g.columns + c)]) {
+        if (!visible[CellIndex(g, row, c)]) {
             ++c;
             continue;
         }
         int start = c;
-        while (c < g.columns && visible[size_t(row * g.columns + c)]) ++c;
+        while (c < g.columns && visible[CellIndex(g, row, c)]) ++c;
         runs.push_back({start, c, row});
     }
     return runs;
@@ -74,7 +76,7 @@ std::vector<Span> RunsOf(const std::vector<bool>& visible, const Grid& g, int ro
 }  // namespace
 
 std::vector<Rect> Find(const Texture& texture, const Rect& region, int reach) {
-    const std::vector<Rect> whole{{0, 0, 1, 1}};
+    std::vector<Rect> whole{{0, 0, 1, 1}};
     if (texture.format() != TextureFormat::RGBA8 || region.width <= 0 || region.height <= 0) return whole;
     const auto& pixels = texture.pixels();
     if (pixels.size() < size_t(texture.width()) * size_t(texture.height()) * 4) return whole;
@@ -88,14 +90,14 @@ std::vector<Rect> Find(const Texture& texture, const Rect& region, int reach) {
     g.rows = (height + g.cell - 1) / g.cell;
 
     AlphaReader reader{texture, pixels};
-    std::vector<bool> visible(size_t(g.columns * g.rows));
+    std::vector<bool> visible(size_t(g.columns) * size_t(g.rows));
     size_t shown = 0;
     for (int r = 0; r < g.rows; ++r)
         for (int c = 0; c < g.columns; ++c) {
             int xLo = g.x0 + c * g.cell, yLo = g.y0 + r * g.cell;
             bool any = reader.AnyVisible(xLo - reach, yLo - reach, std::min(xLo + g.cell, g.x0 + width) + reach,
                                          std::min(yLo + g.cell, g.y0 + height) + reach);
-            visible[size_t(r * g.columns + c)] = any;
+            visible[CellIndex(g, r, c)] = any;
             shown += any;
         }
     if (shown == visible.size()) return whole;

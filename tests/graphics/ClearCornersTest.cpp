@@ -22,7 +22,7 @@ using AlphaAt = std::function<uint8_t(int x, int y)>;
 std::shared_ptr<Texture> AlphaPicture(const AlphaAt& alpha, int width = kSize, int height = kSize) {
     std::vector<uint8_t> rgba(size_t(width * height * 4), 255);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) rgba[size_t((y * width + x) * 4 + 3)] = alpha(x, y);
+        for (int x = 0; x < width; ++x) rgba[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] = alpha(x, y);
     return Texture::Create(width, height, TextureFormat::RGBA8, rgba.data());
 }
 

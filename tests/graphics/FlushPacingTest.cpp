@@ -23,7 +23,7 @@ protected:
         AddCamera({0, 0, -8});
         AddSun({40, 30, 0}, 0.9f);
         auto box = Material::Create("Standard");
-        box->SetColor(Color(0.7f, 0.6f, 0.5f, 1));
+        box->SetColor(Color{0.7f, 0.6f, 0.5f, 1});
         for (int x = -3; x <= 3; ++x)
             for (int y = -2; y <= 2; ++y)
                 AddMesh(Cube(0.8f), box, {float(x), float(y), float((x + y) % 3)})
@@ -32,7 +32,7 @@ protected:
     }
 
     static std::vector<uint8_t> Frame() {
-        Draw2D::Quad({4, 4, 30, 12}, Color(1, 1, 1, 0.5f));
+        Draw2D::Quad({4, 4, 30, 12}, Color{1, 1, 1, 0.5f});
         Graphics::RenderFrame();
         return Graphics::ReadScreen();
     }

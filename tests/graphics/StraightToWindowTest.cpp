@@ -35,26 +35,26 @@ protected:
     /// interface of one-colour, translucent and graded quads over all.
     Camera* BuildScene() {
         Camera* camera = AddCamera({0, 0, -5});
-        camera->backgroundColor = Color(0.1f, 0.2f, 0.35f, 1);
-        AddSun({40, 30, 0}, 0.8f, Color(1, 0.9f, 0.8f, 1));
+        camera->backgroundColor = Color{0.1f, 0.2f, 0.35f, 1};
+        AddSun({40, 30, 0}, 0.8f, Color{1, 0.9f, 0.8f, 1});
         Object* lamp = world().CreateObject("Lamp");
         lamp->SetPosition({1, 1, -2});
         auto* light = lamp->AddComponent<Light>();
         light->type = LightType::Point;
         light->range = 6;
         light->intensity = 2;
-        light->color = Color(1, 0.5f, 0.2f, 1);
+        light->color = Color{1, 0.5f, 0.2f, 1};
         auto box = Material::Create("Standard");
-        box->SetColor(Color(0.7f, 0.6f, 0.5f, 1));
+        box->SetColor(Color{0.7f, 0.6f, 0.5f, 1});
         AddMesh(Cube(2), box)->object().SetEulerAngles({20, 35, 0});
-        AddMesh(Quad(1.5f), Unlit(Color(0.2f, 0.9f, 0.4f, 0.5f), "Unlit/Transparent"), {0.5f, -0.3f, -1.5f});
+        AddMesh(Quad(1.5f), Unlit(Color{0.2f, 0.9f, 0.4f, 0.5f}, "Unlit/Transparent"), {0.5f, -0.3f, -1.5f});
         return camera;
     }
 
     static void AddInterface() {
-        Draw2D::Quad({2, 2, 20, 10}, Color(20 / 255.0f, 60 / 255.0f, 200 / 255.0f, 1));
-        Draw2D::Quad({10, 30, 40, 12}, Color(1, 1, 1, 0.4f));
-        const Color black = Color::Black(), white = Color(1, 1, 1, 0.8f);
+        Draw2D::Quad({2, 2, 20, 10}, Color{20 / 255.0f, 60 / 255.0f, 200 / 255.0f, 1});
+        Draw2D::Quad({10, 30, 40, 12}, Color{1, 1, 1, 0.4f});
+        const Color black = Color::Black(), white = Color{1, 1, 1, 0.8f};
         Draw2D::Triangles({{{40, 0}, {0, 0}, black},
                            {{40, 20}, {0, 1}, black},
                            {{64, 20}, {1, 1}, white},
@@ -135,7 +135,7 @@ TEST_F(StraightToWindow, FramesShownOnTheirOwnThreadLeaveTheContextToTheGame) {
     Camera* camera = AddCamera();
     // Whole world frames, each ending with the swap handed to its thread.
     for (float shade : {0.2f, 0.6f, 1.0f}) {
-        camera->backgroundColor = Color(shade, 0, 0, 1);
+        camera->backgroundColor = Color{shade, 0, 0, 1};
         World::Get().Frame(1 / 60.0f);
     }
     // The last frame is read back through the context it took along.

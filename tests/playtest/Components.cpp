@@ -114,7 +114,7 @@ private:
                 if (!target) return;  // a message destroyed it: the destruction is what is tested next
                 int before = eng::Log::ErrorCount();
                 bool took = true;
-                world().Invoke(target, name.c_str(), [&] { took = handler->invoke(target, value); });
+                world().Invoke(target, name.c_str(), [&, &call = handler] { took = call->invoke(target, value); });
                 if (!took && eng::Log::ErrorCount() == before)
                     faults_.push_back(fmt::format("{} refused {} without a word", name, value.Describe()));
             }

@@ -19,7 +19,7 @@ template <class F>
 std::shared_ptr<Texture> Picture(F alpha) {
     std::vector<uint8_t> rgba(size_t(kSize * kSize * 4), 255);
     for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) rgba[size_t(((kSize - 1 - y) * kSize + x) * 4 + 3)] = alpha(x, y);
+        for (int x = 0; x < kSize; ++x) rgba[(size_t(kSize - 1 - y) * kSize + size_t(x)) * 4 + 3] = alpha(x, y);
     auto texture = Texture::Create(kSize, kSize, TextureFormat::RGBA8, rgba.data());
     texture->repeat = false;
     return texture;
