@@ -12,7 +12,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <filesystem>
 
 namespace playtest {
@@ -127,22 +126,11 @@ void Send(const RouteLine& line, RouteContext& context) {
 /// checking verb: player, enemy, expect, stored) holds, failing as the check
 /// itself does once S seconds are up. A check that holds already waits no frame.
 void WaitUntil(const RouteLine& line, RouteContext& context) {
-    const auto& w = line.words;
+    const std::vector<std::string> check = UntilCheck(line);
     float seconds = 0;
-    if (w.size() < 5 || w[w.size() - 2] != "for" || !Number(line, w.size() - 1, seconds, context))
+    if (check.empty() || !Number(line, line.words.size() - 1, seconds, context))
         return context.Fail(line, "wait until CHECK for SECONDS");
-    const std::vector<std::string> check(w.begin() + 2, w.end() - 2);
-    const int frames = static_cast<int>(std::ceil(seconds / context.driver.frameTime()));
-    for (int frame = 0;; ++frame) {
-        const auto holds = CheckHolds(check, line, context);
-        if (!holds || *holds) return;
-        if (frame >= frames) break;
-        context.driver.Frames(1);
-    }
-    // Once more, for the check's own account of what it found.
-    RouteLine last = line;
-    last.words = check;
-    (*RouteSteps::Find(check[0]))(last, context);
+    FramesUntil(check, seconds, line, context);
 }
 
 void Wait(const RouteLine& line, RouteContext& context) {

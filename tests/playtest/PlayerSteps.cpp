@@ -246,26 +246,10 @@ bool TriggerModeOn() {
     return state && state->triggerIsOn;
 }
 
-/// "fire until CHECK... for S": the words of the check, or none.
-std::vector<std::string> UntilCheck(const RouteLine& line) {
-    const auto& w = line.words;
-    if (w.size() < 5 || w[1] != "until" || w[w.size() - 2] != "for") return {};
-    return {w.begin() + 2, w.end() - 2};
-}
-
-/// Holds the controls down for `seconds`, or, with a check, until it holds
-/// (failing as the check does once the time is up).
+/// Holds the controls down for `seconds`, or, with a check, until it holds.
 void HoldFor(float seconds, const std::vector<std::string>& until, const RouteLine& line, RouteContext& context) {
     if (until.empty()) return context.driver.Seconds(seconds);
-    const int frames = static_cast<int>(std::ceil(seconds / context.driver.frameTime()));
-    for (int frame = 0; frame < frames; ++frame) {
-        const auto holds = CheckHolds(until, line, context);
-        if (!holds || *holds) return;
-        context.driver.Frames(1);
-    }
-    RouteLine check = line;
-    check.words = until;
-    (*RouteSteps::Find(until[0]))(check, context);
+    FramesUntil(until, seconds, line, context);
 }
 
 void AimOrFire(const RouteLine& line, RouteContext& context, bool fire) {

@@ -1,7 +1,9 @@
 #include "tests/playtest/Route.h"
 
 #include "engine/core/Log.h"
+#include "tests/playtest/Driver.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -78,6 +80,24 @@ std::optional<bool> CheckHolds(const std::vector<std::string>& check, const Rout
     const bool holds = context.failures.size() == before;
     context.failures.resize(before);
     return holds;
+}
+
+std::vector<std::string> UntilCheck(const RouteLine& line) {
+    const auto& w = line.words;
+    if (w.size() < 5 || w[1] != "until" || w[w.size() - 2] != "for") return {};
+    return {w.begin() + 2, w.end() - 2};
+}
+
+void FramesUntil(const std::vector<std::string>& check, float seconds, const RouteLine& line, RouteContext& context) {
+    const int frames = static_cast<int>(std::ceil(seconds / context.driver.frameTime()));
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto holds = CheckHolds(check, line, context);
+        if (!holds || *holds) return;
+        context.driver.Frames(1);
+    }
+    RouteLine last = line;
+    last.words = check;
+    (*RouteSteps::Find(check[0]))(last, context);
 }
 
 std::vector<RouteLine> ParseRoute(const std::string& text, const std::string& fileName,

@@ -50,6 +50,14 @@ const StepHandler* Find(const std::string& verb);
 /// a failure of `line`, when its first word is no route verb.
 std::optional<bool> CheckHolds(const std::vector<std::string>& check, const RouteLine& line, RouteContext& context);
 
+/// The check of a line that ends "until CHECK... for S" (its words between
+/// "until" and "for"), or none.
+std::vector<std::string> UntilCheck(const RouteLine& line);
+
+/// Runs frames until the check holds, for at most `seconds`; then the check
+/// runs once more, failing `line` with its own account of what it found.
+void FramesUntil(const std::vector<std::string>& check, float seconds, const RouteLine& line, RouteContext& context);
+
 /// Splits a route file into lines of words ("#" starts a comment).
 std::vector<RouteLine> ParseRoute(const std::string& text, const std::string& fileName,
                                   std::vector<std::string>& problems);
