@@ -9,6 +9,9 @@
 #include "level/text/GetTranslate.h"
 #include "missions/pickups/AmmoPickAction.h"
 #include "missions/spawning/AssaultWaveGenerator.h"
+#include "missions/spawning/SpawnList.h"
+
+#include <set>
 
 namespace game {
 
@@ -30,7 +33,22 @@ COMPONENT(VantarsWaveController, ProtoMissionTrigger) {
 
 void VantarsWaveController::OnStart() {
     wave = 0;
+    PreloadListedKinds();
     CallAfter(kFirstWaveDelay, ACTION(StartWave));
+}
+
+void VantarsWaveController::PreloadListedKinds() {
+    std::set<std::string> kinds;
+    for (const auto& file : waveFiles)
+        if (file)
+            for (const std::string& line : spawn_list::Lines(file->text))
+                if (!line.empty()) kinds.insert(line);
+    // A kind without a template is reported when its wave places it.
+    for (const std::string& kind : kinds)
+        if (Prefab prefab = Prefab::Load(EnemySpawner::kEnemiesFolder + kind)) {
+            listedMeshes_.Add(*prefab);
+            listedKinds_.push_back(std::move(prefab));
+        }
 }
 
 void VantarsWaveController::StartWave() {

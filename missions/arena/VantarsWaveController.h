@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/graphics/PreloadedMeshes.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Ref.h"
 #include "level/common/TextAssetField.h"
 #include "missions/chain/ProtoMissionTrigger.h"
@@ -55,6 +57,13 @@ public:
     /// Every member's reserves back to the team's ammunition upgrade, magazines refilled.
     virtual void RestoreAmmo();
     virtual void UnlockNick();
+
+private:
+    /// Every enemy kind the wave files list, read with its meshes when the
+    /// arena opens: a kind's first wave then neither stalls nor adds memory.
+    std::vector<Prefab> listedKinds_;
+    PreloadedMeshes listedMeshes_;
+    void PreloadListedKinds();
 };
 
 }  // namespace game

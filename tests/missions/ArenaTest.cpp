@@ -3,6 +3,7 @@
 // pause, the ammunition refill and the arena pickup.
 #include "characters/weapons/WeaponController.h"
 #include "engine/core/Random.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/settings/Settings.h"
 #include "level/progress/UpgradeInfo.h"
@@ -17,6 +18,7 @@
 #include "missions/spawning/AssaultWaveGenerator.h"
 #include "tests/missions/MissionStandIns.h"
 #include "tests/missions/SpawnFixture.h"
+#include "tests/model/TinyGltf.h"
 
 using namespace eng;
 using namespace game;
@@ -209,6 +211,21 @@ TEST_F(ArenaTest, PickupRollsOnlyOfferTheThreeKindsAndAMedPackKeepsTheKind) {
     // Five rolls in eleven give pistol rounds, one in eleven a med pack.
     EXPECT_GT(seen["pistol"], seen["rifle"]);
     EXPECT_LT(seen["medpack"], seen["shotgun"]);
+}
+
+// A kind first listed in the last wave must not convert its meshes mid-fight.
+TEST_F(ArenaTest, TheArenaHoldsTheMeshesOfEveryListedKindFromItsStart) {
+    WriteResource("Models/Arm.gltf", testing_support::TinyGltf{}.Text());
+    WriteResource("Prefabs/Enemies/Level3/NailMan.yaml",
+                  "name: NailMan\nchildren:\n  - {name: Body, SkinnedMeshRenderer: {model: Models/Arm}}\n");
+    WriteTable("Settings/Arena/Late", "Level0/RifleGuy\n\nLevel3/NailMan\nLevel9/Missing");
+    WriteResource("Scenes/Late.yaml", "- name: Arena\n  VantarsWaveController: {waveFiles: [Settings/Arena/Late]}\n");
+    ASSERT_TRUE(world().LoadSceneNow("Late"));
+    Frames(1);
+    const std::weak_ptr<Mesh> held = Mesh::FromModel("Models/Arm", "");
+    EXPECT_FALSE(held.expired());
+    world().LoadSceneNow("Spawning");
+    EXPECT_TRUE(held.expired()) << "the arena's scene is gone, and its meshes with it";
 }
 
 TEST_F(ArenaTest, ArenaStatusReadsItsTablesByLineAndField) {
