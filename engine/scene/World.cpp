@@ -166,16 +166,6 @@ Object* World::Find(std::string_view name) const {
     return nullptr;
 }
 
-void World::ForEachActiveComponent(const std::function<void(Component*)>& visit) const {
-    for (auto& root : roots_) {
-        if (!root->activeSelf()) continue;
-        root->ForEachComponentInTree(false, [&](Component* c) {
-            visit(c);
-            return true;
-        });
-    }
-}
-
 // ---------------------------------------------------------------- lifecycle
 
 void World::Attach(Component* component) {
@@ -388,6 +378,7 @@ void World::ProcessDestructions() {
                 if (c->life_.created) Invoke(c, "destruction", [c] { c->OnDestroy(); });
                 BumpSceneStamp();
                 c->Retire();
+                pruneDue_ = true;
             }
         }
     }
@@ -406,6 +397,7 @@ void World::TearDownTree(Object* object, bool wasActive) {
     for (auto& child : object->children_) TearDownTree(child.get(), active);
     for (auto& c : object->components_) c->Retire();
     object->Retire();
+    pruneDue_ = true;
 }
 
 void World::DestroyNow(Object* object) {
@@ -416,6 +408,9 @@ void World::DestroyNow(Object* object) {
 
 void World::Prune() {
     // Drop retired components from the schedule, then free retired objects.
+    // Most frames retire nothing, and the sweep visits every object.
+    if (!pruneDue_) return;
+    pruneDue_ = false;
     std::erase_if(live_, [](Component* c) { return c->IsRetired(); });
     std::erase_if(toStart_, [](Component* c) { return c->IsRetired(); });
     std::function<void(std::vector<std::unique_ptr<Object>>&)> sweep = [&](auto& list) {

@@ -55,8 +55,6 @@ public:
     T* FindObjectOfType() const;
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
-    /// Every component on active objects, in hierarchy order.
-    void ForEachActiveComponent(const std::function<void(Component*)>& visit) const;
 
     // --- The frame
     void Frame(float realSeconds);
@@ -105,6 +103,9 @@ public:
     void DeliverTrigger(Object* object, Collider* other, bool enter);
     long long NextSequence() { return ++sequence_; }
     bool InFrame() const { return inFrame_; }
+    /// Runs one step on every started, active and enabled component that has
+    /// it, in creation order; newcomers made during the loop wait.
+    void RunStep(uint32_t flag, void (Component::*step)(), const char* name);
 
 private:
     friend class Object;
@@ -113,7 +114,6 @@ private:
     static void RemapTree(Object* tree, const RemapTable& table);
     void RunHooks(Phase phase);
     void RunPendingStarts();
-    void RunStep(uint32_t flag, void (Component::*step)(), const char* name);
     void RunDelayedCalls();
     void RunRoutines();
     void ProcessDestructions();
@@ -154,6 +154,8 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     long long sequence_ = 0;
     bool inFrame_ = false;
+    /// Something was retired since the last prune, so the tree needs a sweep.
+    bool pruneDue_ = false;
 
     SceneBuilder sceneBuilder_;
     std::vector<std::string> buildList_;

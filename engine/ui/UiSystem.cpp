@@ -76,13 +76,6 @@ void DrawGraphic(const DrawnGraphic& drawn, UiMesh& mesh) {
     if (drawn.clipped) Draw2D::PopClip();
 }
 
-void RunGuiSteps() {
-    World::Get().ForEachActiveComponent([](Component* c) {
-        if (!c->enabled() || !(c->GetClass().steps & kStepGui)) return;
-        World::Get().Invoke(c, "GUI", [c] { c->OnGui(); });
-    });
-}
-
 }  // namespace
 
 void EnsureInstalled() {
@@ -115,7 +108,8 @@ void Draw() {
     UpdateLayout();
     UiMesh mesh;
     for (auto& drawn : CollectGraphics()) DrawGraphic(drawn, mesh);
-    RunGuiSteps();
+    // From the world's schedule, not a walk of every object's components.
+    World::Get().RunStep(kStepGui, &Component::OnGui, "GUI");
     LegacyScreen::DrawAll();
     Draw2D::SetLayer(0);
 }
