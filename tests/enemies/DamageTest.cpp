@@ -1,5 +1,7 @@
 // Hits on the body parts of a real gunman: the factors, the limb cut, the
-// kill with its pay, the ragdoll, the pool and the revival.
+// hit reaction by temper, the kill with its pay, the ragdoll, the pool, the
+// level's leave to take it away, and the revival.
+#include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
@@ -136,6 +138,60 @@ TEST_F(Damage, RevivalMendsWhatAStabOrAHitReactionLeftOff) {
     Hit(*bot, "chest", 200, shooter);
     bot->object().SendMessage("MainRevive", {}, true);
     EXPECT_FALSE(bot->mute);
+}
+
+TEST_F(Damage, AnOrdinaryGunmanStopsForTheHitIgnoresMoreAndThenTurnsOnTheShooter) {
+    Hit(*bot, "hips", 5, shooter);
+    EXPECT_EQ(bot->currentAction.Name(), "GettingHit");
+    EXPECT_TRUE(bot->mute);
+    EXPECT_EQ(bot->targetObject.Get(), shooter);
+    float stun = bot->getHitTime;
+    ASSERT_GT(stun, 0.2f);
+    Frames(5);
+    float into = bot->lastMoveTimer.Seconds();
+    Hit(*bot, "hips", 5, shooter);  // inside the reaction: ignored, the stun runs on
+    EXPECT_GE(bot->lastMoveTimer.Seconds(), into);
+    EXPECT_TRUE(RunUntilAction(*bot, "TurningToTarget", int(stun / 0.02f) + 5));
+    EXPECT_FALSE(bot->mute);
+    EXPECT_EQ(bot->targetObject.Get(), shooter);
+}
+
+TEST_F(Damage, ABoldGunmanOnlyTurnsWhenAtPeaceAndOtherwiseCarriesOn) {
+    bot->reaction = Reactions::Badass;
+    ASSERT_EQ(bot->currentAction.Name(), "Idling");
+    Hit(*bot, "hips", 5, shooter);
+    EXPECT_EQ(bot->currentAction.Name(), "TurningToTarget");
+    EXPECT_EQ(bot->targetObject.Get(), shooter);
+    EXPECT_TRUE(bot->mute);  // and stays so: it never ends a hit reaction
+
+    bot->ReloadWeapon();
+    Hit(*bot, "hips", 5, shooter);
+    EXPECT_EQ(bot->currentAction.Name(), "Reloading");
+    Frames(int(bot->getHitTime / 0.02f) + 5);
+    EXPECT_TRUE(bot->mute);
+}
+
+TEST_F(Damage, TheLevelMayTakeAGunmanUnseenOrDeadButNeverUnderTheCamerasNose) {
+    bot->object().SendMessage("makeEnemyWait", {}, true);   // it idles where it stands
+    Object* eye = Thing("PlayerCamera", {0, 1.5f, -4.5f});  // 4.74 m off, looking away
+    eye->SetRotation(math::Euler(0, 180, 0));
+    LevelControl::playerCamera = eye->AddComponent<Camera>();
+    Frames(190);
+    EXPECT_FALSE(bot->CheckForAvailableToRespawn());  // not 4 s old yet
+    Frames(10);
+    EXPECT_TRUE(bot->CheckForAvailableToRespawn());
+    eye->SetRotation(Quat(1, 0, 0, 0));
+    EXPECT_FALSE(bot->CheckForAvailableToRespawn());  // in sight
+    eye->SetRotation(math::Euler(0, 180, 0));
+    eye->SetPosition({0, 1.5f, -4.2f});  // 4.46 m: too near, even looking away
+    EXPECT_FALSE(bot->CheckForAvailableToRespawn());
+
+    Hit(*bot, "chest", 200, shooter);
+    ASSERT_TRUE(bot->mainDamageRec->dead);
+    EXPECT_FALSE(bot->CheckForAvailableToRespawn());
+    eye->SetPosition({0, 1.5f, -4.5f});
+    eye->SetRotation(Quat(1, 0, 0, 0));
+    EXPECT_TRUE(bot->CheckForAvailableToRespawn());  // dead, in sight
 }
 
 TEST_F(Damage, AnEnemyWithoutAGunStillDies) {
