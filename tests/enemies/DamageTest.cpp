@@ -2,6 +2,8 @@
 // hit reaction by temper, the kill with its pay, the ragdoll, the pool, the
 // level's leave to take it away, and the revival.
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
@@ -118,6 +120,36 @@ TEST_F(Damage, DeathIsARagdollThatJoinsThePoolTwoSecondsLaterAndRevives) {
         EXPECT_TRUE(body->isKinematic);
         EXPECT_EQ(body->object().layer, Layers::kEnemy);
     }
+}
+
+TEST_F(Damage, EachDeathDressesTheBodyInAFreshCopyOnWhichCutsHideTheirLimbs) {
+    MainDamageReciever& main = *bot->mainDamageRec;
+    main.aliveMaterial = main.myRenderer->sharedMaterial();
+    main.deadMaterial = Material::Create("Unlit");
+    for (const char* limb : {"_LLegCut", "_HeadCut"}) main.deadMaterial->SetFloat(limb, 1);
+    Hit(*bot, "shin_L", 41, shooter);  // forwards 20.5: the cut is what kills
+    Frames(1);
+    ASSERT_TRUE(main.dead);
+    std::shared_ptr<Material> firstLife = main.newMat;
+    ASSERT_NE(firstLife, nullptr);
+    EXPECT_NE(firstLife, main.deadMaterial);
+    EXPECT_EQ(main.myRenderer->sharedMaterial(), firstLife);
+    EXPECT_EQ(firstLife->GetFloat("_LLegCut"), 0);
+    EXPECT_EQ(firstLife->GetFloat("_HeadCut"), 1);
+
+    Hit(*bot, "head", 61, shooter);  // a cut on the body keeps its copy and pays nothing
+    Frames(1);
+    EXPECT_EQ(main.newMat, firstLife);
+    EXPECT_EQ(firstLife->GetFloat("_HeadCut"), 0);
+    EXPECT_EQ(level->exp.size(), 1u);
+
+    bot->object().SendMessage("MainRevive", {}, true);
+    EXPECT_EQ(main.myRenderer->sharedMaterial(), main.aliveMaterial);
+    Hit(*bot, "chest", 200, shooter);
+    ASSERT_TRUE(main.dead);
+    EXPECT_NE(main.newMat, firstLife);
+    EXPECT_EQ(main.newMat->GetFloat("_LLegCut"), 1);  // the last life's cut does not show
+    EXPECT_EQ(main.deadMaterial->GetFloat("_LLegCut"), 1);
 }
 
 TEST_F(Damage, RevivalMendsWhatAStabOrAHitReactionLeftOff) {
