@@ -1,6 +1,8 @@
-// Hits on the body parts of a real gunman: the factors, the limb cut, the
-// hit reaction by temper, the kill with its pay, the ragdoll, the pool, the
+// Hits on the body parts of a real gunman: the factors, grenades, immunity
+// to the player and relay parts, the limb cut and its material, the hit
+// reaction by temper, the kill with its pay, the ragdoll, the pool, the
 // level's leave to take it away, and the revival.
+#include "characters/weapons/Grenade.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
@@ -76,6 +78,61 @@ TEST_F(Damage, FireOfTheEnemysOwnSideIsIgnoredWholeLimbLossIncluded) {
     EXPECT_FLOAT_EQ(*health, bot->mainDamageRec->defaultHealth);
     EXPECT_TRUE(level->exp.empty());
     EXPECT_EQ(bot->currentAction.Name(), "Idling");  // no hit reaction either
+}
+
+TEST_F(Damage, GrenadesHurtByTheirFactorWhicheverWayTheyArrive) {
+    MainDamageReciever& main = *bot->mainDamageRec;
+    main.grenadeDamage = 3;
+    Object* thrown = Thing("On the grenade layer", {0, 1, -3});
+    thrown->layer = Layers::kGrenade;
+    Object* held = Thing("Carrying a grenade", {0, 1, -3});
+    held->AddComponent<Grenade>();
+    struct Case {
+        Object* from;
+        bool ignoreGrenades;
+        float lost;
+    };
+    for (Case c : {Case{thrown, false, 15}, Case{held, false, 15}, Case{shooter, false, 5}, Case{thrown, true, 5},
+                   Case{held, true, 5}}) {
+        main.ignoreGrenades = c.ignoreGrenades;
+        float before = *health;
+        main.GetDamage(DamageParams(c.from, {}, 0, 5));
+        EXPECT_FLOAT_EQ(before - *health, c.lost) << c.from->name << " ignoring grenades " << c.ignoreGrenades;
+    }
+    main.ignoreGrenades = false;
+    float before = *health;
+    Hit(*bot, "hips", 5, thrown);  // through a part of factor 1: the record's shooter is still the grenade
+    EXPECT_FLOAT_EQ(before - *health, 15);
+}
+
+TEST_F(Damage, AnEnemyImmuneToThePlayerShrugsOffItsShotsWholeAndARelayPassesHitsOnUnscaled) {
+    Object* camera = Thing("Camera holder", {0, 1.5f, -4}, "MainCamera");
+    bot->mainDamageRec->ignorePlayerDamage = true;
+    bot->mainDamageRec->SetPhysicsOff();  // the set-up hands the flag to the parts
+    EXPECT_TRUE(Part(*bot, "shin_L").ignorePlayerDamage);
+    Hit(*bot, "shin_L", 80, camera);
+    Frames(1);
+    EXPECT_FALSE(bot->mainDamageRec->dead);  // no damage and no cut
+    EXPECT_FLOAT_EQ(*health, bot->mainDamageRec->defaultHealth);
+    EXPECT_EQ(bot->currentAction.Name(), "Idling");
+    Hit(*bot, "hips", 5, shooter);  // a bot's shot still counts
+    EXPECT_FLOAT_EQ(*health, bot->mainDamageRec->defaultHealth - 5);
+    bot->mainDamageRec->GetDamage(DamageParams(camera, {}, 0, 5));  // the root itself does not ask
+    EXPECT_FLOAT_EQ(*health, bot->mainDamageRec->defaultHealth - 10);
+
+    auto* receiver = MakeTarget({3, 0, 3});
+    auto* relay = Thing("Shield plate", {3, 1, 2})->AddComponent<DamageReciever>();
+    relay->sendMessageMode = true;
+    relay->mainReciever = &receiver->object();
+    relay->damageMultiplyer = 3;
+    Frames(1);
+    relay->GetDamage(DamageParams(camera, {}, 0, 7));
+    relay->GetDamage(DamageParams(shooter, {}, 0, 7));
+    EXPECT_EQ(receiver->hits, 2);
+    EXPECT_FLOAT_EQ(receiver->taken, 14);
+    relay->ignorePlayerDamage = true;
+    relay->GetDamage(DamageParams(camera, {}, 0, 7));
+    EXPECT_EQ(receiver->hits, 2);
 }
 
 TEST_F(Damage, DeathIsARagdollThatJoinsThePoolTwoSecondsLaterAndRevives) {
