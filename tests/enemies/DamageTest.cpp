@@ -1,5 +1,11 @@
-// Hits on the body parts of a real gunman: the factors, the limb cut, the
-// kill with its pay, the ragdoll, the pool and the revival.
+// Hits on the body parts of a real gunman: the factors, grenades, immunity
+// to the player and relay parts, the limb cut and its material, the hit
+// reaction by temper, the kill with its pay, the ragdoll, the pool, the
+// level's leave to take it away, and the revival.
+#include "characters/weapons/Grenade.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
@@ -74,6 +80,61 @@ TEST_F(Damage, FireOfTheEnemysOwnSideIsIgnoredWholeLimbLossIncluded) {
     EXPECT_EQ(bot->currentAction.Name(), "Idling");  // no hit reaction either
 }
 
+TEST_F(Damage, GrenadesHurtByTheirFactorWhicheverWayTheyArrive) {
+    MainDamageReciever& main = *bot->mainDamageRec;
+    main.grenadeDamage = 3;
+    Object* thrown = Thing("On the grenade layer", {0, 1, -3});
+    thrown->layer = Layers::kGrenade;
+    Object* held = Thing("Carrying a grenade", {0, 1, -3});
+    held->AddComponent<Grenade>();
+    struct Case {
+        Object* from;
+        bool ignoreGrenades;
+        float lost;
+    };
+    for (Case c : {Case{thrown, false, 15}, Case{held, false, 15}, Case{shooter, false, 5}, Case{thrown, true, 5},
+                   Case{held, true, 5}}) {
+        main.ignoreGrenades = c.ignoreGrenades;
+        float before = *health;
+        main.GetDamage(DamageParams(c.from, {}, 0, 5));
+        EXPECT_FLOAT_EQ(before - *health, c.lost) << c.from->name << " ignoring grenades " << c.ignoreGrenades;
+    }
+    main.ignoreGrenades = false;
+    float before = *health;
+    Hit(*bot, "hips", 5, thrown);  // through a part of factor 1: the record's shooter is still the grenade
+    EXPECT_FLOAT_EQ(before - *health, 15);
+}
+
+TEST_F(Damage, AnEnemyImmuneToThePlayerShrugsOffItsShotsWholeAndARelayPassesHitsOnUnscaled) {
+    Object* camera = Thing("Camera holder", {0, 1.5f, -4}, "MainCamera");
+    bot->mainDamageRec->ignorePlayerDamage = true;
+    bot->mainDamageRec->SetPhysicsOff();  // the set-up hands the flag to the parts
+    EXPECT_TRUE(Part(*bot, "shin_L").ignorePlayerDamage);
+    Hit(*bot, "shin_L", 80, camera);
+    Frames(1);
+    EXPECT_FALSE(bot->mainDamageRec->dead);  // no damage and no cut
+    EXPECT_FLOAT_EQ(*health, bot->mainDamageRec->defaultHealth);
+    EXPECT_EQ(bot->currentAction.Name(), "Idling");
+    Hit(*bot, "hips", 5, shooter);  // a bot's shot still counts
+    EXPECT_FLOAT_EQ(*health, bot->mainDamageRec->defaultHealth - 5);
+    bot->mainDamageRec->GetDamage(DamageParams(camera, {}, 0, 5));  // the root itself does not ask
+    EXPECT_FLOAT_EQ(*health, bot->mainDamageRec->defaultHealth - 10);
+
+    auto* receiver = MakeTarget({3, 0, 3});
+    auto* relay = Thing("Shield plate", {3, 1, 2})->AddComponent<DamageReciever>();
+    relay->sendMessageMode = true;
+    relay->mainReciever = &receiver->object();
+    relay->damageMultiplyer = 3;
+    Frames(1);
+    relay->GetDamage(DamageParams(camera, {}, 0, 7));
+    relay->GetDamage(DamageParams(shooter, {}, 0, 7));
+    EXPECT_EQ(receiver->hits, 2);
+    EXPECT_FLOAT_EQ(receiver->taken, 14);
+    relay->ignorePlayerDamage = true;
+    relay->GetDamage(DamageParams(camera, {}, 0, 7));
+    EXPECT_EQ(receiver->hits, 2);
+}
+
 TEST_F(Damage, DeathIsARagdollThatJoinsThePoolTwoSecondsLaterAndRevives) {
     Object& root = bot->object();
     int waiting = LevelControl::enemiesWaitingForRespawn;
@@ -118,6 +179,36 @@ TEST_F(Damage, DeathIsARagdollThatJoinsThePoolTwoSecondsLaterAndRevives) {
     }
 }
 
+TEST_F(Damage, EachDeathDressesTheBodyInAFreshCopyOnWhichCutsHideTheirLimbs) {
+    MainDamageReciever& main = *bot->mainDamageRec;
+    main.aliveMaterial = main.myRenderer->sharedMaterial();
+    main.deadMaterial = Material::Create("Unlit");
+    for (const char* limb : {"_LLegCut", "_HeadCut"}) main.deadMaterial->SetFloat(limb, 1);
+    Hit(*bot, "shin_L", 41, shooter);  // forwards 20.5: the cut is what kills
+    Frames(1);
+    ASSERT_TRUE(main.dead);
+    std::shared_ptr<Material> firstLife = main.newMat;
+    ASSERT_NE(firstLife, nullptr);
+    EXPECT_NE(firstLife, main.deadMaterial);
+    EXPECT_EQ(main.myRenderer->sharedMaterial(), firstLife);
+    EXPECT_EQ(firstLife->GetFloat("_LLegCut"), 0);
+    EXPECT_EQ(firstLife->GetFloat("_HeadCut"), 1);
+
+    Hit(*bot, "head", 61, shooter);  // a cut on the body keeps its copy and pays nothing
+    Frames(1);
+    EXPECT_EQ(main.newMat, firstLife);
+    EXPECT_EQ(firstLife->GetFloat("_HeadCut"), 0);
+    EXPECT_EQ(level->exp.size(), 1u);
+
+    bot->object().SendMessage("MainRevive", {}, true);
+    EXPECT_EQ(main.myRenderer->sharedMaterial(), main.aliveMaterial);
+    Hit(*bot, "chest", 200, shooter);
+    ASSERT_TRUE(main.dead);
+    EXPECT_NE(main.newMat, firstLife);
+    EXPECT_EQ(main.newMat->GetFloat("_LLegCut"), 1);  // the last life's cut does not show
+    EXPECT_EQ(main.deadMaterial->GetFloat("_LLegCut"), 1);
+}
+
 TEST_F(Damage, RevivalMendsWhatAStabOrAHitReactionLeftOff) {
     // Killed while a front stab has its root collider off.
     Object* member = Thing("Knifer", {0, 0, -1}, "Player");
@@ -136,6 +227,60 @@ TEST_F(Damage, RevivalMendsWhatAStabOrAHitReactionLeftOff) {
     Hit(*bot, "chest", 200, shooter);
     bot->object().SendMessage("MainRevive", {}, true);
     EXPECT_FALSE(bot->mute);
+}
+
+TEST_F(Damage, AnOrdinaryGunmanStopsForTheHitIgnoresMoreAndThenTurnsOnTheShooter) {
+    Hit(*bot, "hips", 5, shooter);
+    EXPECT_EQ(bot->currentAction.Name(), "GettingHit");
+    EXPECT_TRUE(bot->mute);
+    EXPECT_EQ(bot->targetObject.Get(), shooter);
+    float stun = bot->getHitTime;
+    ASSERT_GT(stun, 0.2f);
+    Frames(5);
+    float into = bot->lastMoveTimer.Seconds();
+    Hit(*bot, "hips", 5, shooter);  // inside the reaction: ignored, the stun runs on
+    EXPECT_GE(bot->lastMoveTimer.Seconds(), into);
+    EXPECT_TRUE(RunUntilAction(*bot, "TurningToTarget", int(stun / 0.02f) + 5));
+    EXPECT_FALSE(bot->mute);
+    EXPECT_EQ(bot->targetObject.Get(), shooter);
+}
+
+TEST_F(Damage, ABoldGunmanOnlyTurnsWhenAtPeaceAndOtherwiseCarriesOn) {
+    bot->reaction = Reactions::Badass;
+    ASSERT_EQ(bot->currentAction.Name(), "Idling");
+    Hit(*bot, "hips", 5, shooter);
+    EXPECT_EQ(bot->currentAction.Name(), "TurningToTarget");
+    EXPECT_EQ(bot->targetObject.Get(), shooter);
+    EXPECT_TRUE(bot->mute);  // and stays so: it never ends a hit reaction
+
+    bot->ReloadWeapon();
+    Hit(*bot, "hips", 5, shooter);
+    EXPECT_EQ(bot->currentAction.Name(), "Reloading");
+    Frames(int(bot->getHitTime / 0.02f) + 5);
+    EXPECT_TRUE(bot->mute);
+}
+
+TEST_F(Damage, TheLevelMayTakeAGunmanUnseenOrDeadButNeverUnderTheCamerasNose) {
+    bot->object().SendMessage("makeEnemyWait", {}, true);   // it idles where it stands
+    Object* eye = Thing("PlayerCamera", {0, 1.5f, -4.5f});  // 4.74 m off, looking away
+    eye->SetRotation(math::Euler(0, 180, 0));
+    LevelControl::playerCamera = eye->AddComponent<Camera>();
+    Frames(190);
+    EXPECT_FALSE(bot->CheckForAvailableToRespawn());  // not 4 s old yet
+    Frames(10);
+    EXPECT_TRUE(bot->CheckForAvailableToRespawn());
+    eye->SetRotation(Quat(1, 0, 0, 0));
+    EXPECT_FALSE(bot->CheckForAvailableToRespawn());  // in sight
+    eye->SetRotation(math::Euler(0, 180, 0));
+    eye->SetPosition({0, 1.5f, -4.2f});  // 4.46 m: too near, even looking away
+    EXPECT_FALSE(bot->CheckForAvailableToRespawn());
+
+    Hit(*bot, "chest", 200, shooter);
+    ASSERT_TRUE(bot->mainDamageRec->dead);
+    EXPECT_FALSE(bot->CheckForAvailableToRespawn());
+    eye->SetPosition({0, 1.5f, -4.5f});
+    eye->SetRotation(Quat(1, 0, 0, 0));
+    EXPECT_TRUE(bot->CheckForAvailableToRespawn());  // dead, in sight
 }
 
 TEST_F(Damage, AnEnemyWithoutAGunStillDies) {
