@@ -43,9 +43,11 @@ void TrapAction::OnTriggerEnter(Collider* other) {
     // A sprung trap has its trigger off, but contacts of this step may still arrive.
     if (!other || (thisCollider && !thisCollider->enabled())) return;
     Object& entered = other->object();
+    // The trap's own shootable plate lies inside the trigger. Only the trap's
+    // own parts are left out: the bodies in its sector share its topmost object.
+    Object* trapObject = object().parent();
+    if (trapObject && entered.IsChildOf(trapObject)) return;
     Object* root = entered.root();
-    // The trap's own shootable plate lies inside the trigger.
-    if (root == object().root()) return;
     if (root && root->layer == Layers::kMember) {
         Catch(*root);
     } else if (entered.layer == Layers::kEnemy || entered.layer == Layers::kDeadEnemy) {

@@ -84,8 +84,16 @@ TEST_F(TrapTest, CatchesTheMemberThatSteppedInAndLetsItGoAfterTheClip) {
     EXPECT_FLOAT_EQ(HealthOf(Player()), playerHealth);
 }
 
-TEST_F(TrapTest, ADeadBodyThrownInSpringsItAndTakesAHeavyBlow) {
+// A trap and the bodies around it often hang under the same sector module.
+class TrapBodies : public TrapTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TrapBodies, ADeadBodyThrownInSpringsItAndTakesAHeavyBlow) {
     Object* part = World::Get().CreateObject("Thigh");
+    if (GetParam()) {
+        Object* sector = World::Get().CreateObject("Sector");
+        trap->SetParent(sector);
+        part->SetParent(sector);
+    }
     part->layer = Layers::kDeadEnemy;
     part->SetPosition({3, 1.5f, 3});
     part->AddComponent<BoxCollider>()->size = {0.2f, 0.2f, 0.4f};
@@ -96,6 +104,8 @@ TEST_F(TrapTest, ADeadBodyThrownInSpringsItAndTakesAHeavyBlow) {
     EXPECT_FLOAT_EQ(body->taken, TrapAction::kEnemyDamage);
     EXPECT_FALSE(MachineOf(second)->lockedState);
 }
+
+INSTANTIATE_TEST_SUITE_P(InTheOpenOrInTheTrapsSector, TrapBodies, testing::Bool());
 
 TEST_F(TrapTest, AShotSpringsItHarmlesslyAndTheShotTrapGoes) {
     auto* plate = trap->Find("DamRec")->GetComponent<DamageReciever>();
