@@ -15,6 +15,9 @@ namespace game {
 COMPONENT(SplashScreen, Component) {
     FIELD(loadSpecial);
     MESSAGE(ShowRestartSplash);
+    // Controls in scene data call the instance form, whose index is not read.
+    kvBuilder.Message("ShowNextLevelSplash",
+                      static_cast<void (SplashScreen::*)(int)>(&SplashScreen::ShowNextLevelSplash));
 }
 
 namespace {

@@ -84,6 +84,15 @@ TEST_F(SplashTest, ARestartAfterTheFadeOutFadesInTheScenesOwnPicture) {
     EXPECT_EQ(picture->sprite, own);
     EXPECT_TRUE(picture->enabled());
     EXPECT_NEAR(picture->color.a, 0.5f, 0.03f);
+
+    // A control's by-name call starts the same fade anew; its index is not read.
+    GameSeconds(0.6f);
+    ASSERT_TRUE(LevelControl::allowPause);
+    At("/LoadScreenCanvas")->SendMessage("ShowNextLevelSplash", Value(3), true);
+    EXPECT_FALSE(LevelControl::allowPause);
+    world().Frame(0.02f);
+    EXPECT_LT(Alpha(), 0.05f);
+    EXPECT_EQ(picture->sprite, own);
 }
 
 TEST_F(SplashTest, TheLevelChangeLoadsWhenTheFadeInEndsAndTheNextSceneShowsTheSamePicture) {
