@@ -15,6 +15,9 @@ namespace game {
 COMPONENT(SplashScreen, Component) {
     FIELD(loadSpecial);
     MESSAGE(ShowRestartSplash);
+    // Controls in scene data call the instance form, whose index is not read.
+    kvBuilder.Message("ShowNextLevelSplash",
+                      static_cast<void (SplashScreen::*)(int)>(&SplashScreen::ShowNextLevelSplash));
 }
 
 namespace {
@@ -64,8 +67,11 @@ void SplashScreen::FadeOut() {
         ShowBlack(false);
         LevelControl::allowPause = true;
         currentAction = STATIC_ACTION(SplashScreen::Wait);
-        // The picture is not needed until the next fade-in loads its own.
-        SetSplashPicture(picture.get().Get(), nullptr);
+        // The loader lets go of the picture, but the image keeps it: a restart
+        // fades in over the picture that is already there, and it is freed
+        // once the next fade-in puts its own.
+        if (Image* image = picture.get().Get(); image && image->sprite)
+            Resources::Unload(kSplashFolder + currentSceneName.get());
         return;
     }
     currentA = 1 - t / static_cast<float>(fadeTime.get());

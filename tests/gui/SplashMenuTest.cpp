@@ -51,7 +51,6 @@ TEST_F(SplashMenuTest, TheSceneStartsUnderItsOwnPictureFadingOutOverTwoSeconds) 
     GameSeconds(1.05f);
     EXPECT_TRUE(LevelControl::allowPause);
     EXPECT_FALSE(Active("/Cover/Black"));
-    // Unlike the shared splash it keeps its picture.
     EXPECT_EQ(Picture()->sprite, Splash("Shelter"));
 }
 

@@ -52,7 +52,7 @@ TEST_F(SplashTest, TheMenuSplashLeavesThePauseAndTheRestartKeepsThePicture) {
     CopyShipped("Textures/Splashes/Range.png", "Textures/Splashes/Next.png");
     LoadLevel();
     Image* picture = ImageAt("/LoadScreenCanvas/Black/Splash");
-    EXPECT_EQ(picture->sprite, nullptr);  // released when the fade-out ended
+    EXPECT_EQ(picture->sprite, nullptr);  // the level has no picture of its own
 
     LevelControl::allowPause = true;
     SplashScreen::ShowNextLevelSplashMenu("Next");
@@ -69,6 +69,30 @@ TEST_F(SplashTest, TheMenuSplashLeavesThePauseAndTheRestartKeepsThePicture) {
     world().Frame(0.02f);
     EXPECT_LT(Alpha(), 0.05f);
     EXPECT_EQ(picture->sprite, shown);
+}
+
+TEST_F(SplashTest, ARestartAfterTheFadeOutFadesInTheScenesOwnPicture) {
+    CopyShipped("Textures/Splashes/Range.png", "Textures/Splashes/Level.png");
+    LoadLevel();
+    ASSERT_FALSE(Active("/LoadScreenCanvas/Black"));
+    Image* picture = ImageAt("/LoadScreenCanvas/Black/Splash");
+    auto own = picture->sprite;
+    ASSERT_NE(own, nullptr);
+
+    At("/LoadScreenCanvas")->GetComponent<SplashScreen>()->ShowRestartSplash();
+    GameSeconds(0.5f);
+    EXPECT_EQ(picture->sprite, own);
+    EXPECT_TRUE(picture->enabled());
+    EXPECT_NEAR(picture->color.a, 0.5f, 0.03f);
+
+    // A control's by-name call starts the same fade anew; its index is not read.
+    GameSeconds(0.6f);
+    ASSERT_TRUE(LevelControl::allowPause);
+    At("/LoadScreenCanvas")->SendMessage("ShowNextLevelSplash", Value(3), true);
+    EXPECT_FALSE(LevelControl::allowPause);
+    world().Frame(0.02f);
+    EXPECT_LT(Alpha(), 0.05f);
+    EXPECT_EQ(picture->sprite, own);
 }
 
 TEST_F(SplashTest, TheLevelChangeLoadsWhenTheFadeInEndsAndTheNextSceneShowsTheSamePicture) {
