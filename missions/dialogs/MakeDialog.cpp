@@ -90,6 +90,9 @@ void MakeDialog::OnTriggerEnter(Collider* /*other*/) {
 }
 
 void MakeDialog::MakeAction() {
+    // A running dialog ignores the call whole: fresh timers would stretch
+    // its current line and the skip button's time.
+    if (running_) return;
     lineTimer.Reset();
     skipTimer.Reset();
     StartDialog();

@@ -113,6 +113,9 @@ TEST_F(DialogTest, StartsWhileRunningAreIgnoredSoTheMusicComesBackWhole) {
     dialog->OnTriggerEnter(nullptr);
     EXPECT_FLOAT_EQ(Music(), before * MakeDialog::kMusicDuck);
     EXPECT_EQ(dialog->lineId, 0) << "a restart would show the first line again";
+    // Nor does the first line wait anew: it ends 1 s after the dialog began.
+    Seconds(0.6f);
+    EXPECT_EQ(dialog->lineId, 1);
     Seconds(3.5f);
     EXPECT_FLOAT_EQ(Music(), before);
     EXPECT_EQ(chain->calls, 1);
