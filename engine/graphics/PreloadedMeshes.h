@@ -20,12 +20,11 @@ public:
     /// Loads the mesh and the model's material of every renderer and mesh
     /// filter in the tree, inactive objects included.
     void Add(const Object& root);
-    int meshCount() const { return static_cast<int>(meshes_.size()); }
 
 private:
     std::vector<std::shared_ptr<Mesh>> meshes_;
     std::vector<std::shared_ptr<Material>> materials_;
-    void Hold(const std::string& model, const std::string& mesh);
+    void Hold(const std::string& model, const std::string& mesh, bool modelMaterial);
 };
 
 }  // namespace eng

@@ -45,7 +45,7 @@ void VantarsWaveController::PreloadListedKinds() {
                 if (!line.empty()) kinds.insert(line);
     // A kind without a template is reported when its wave places it.
     for (const std::string& kind : kinds)
-        if (Prefab prefab = Prefab::Load(EnemySpawner::kEnemiesFolder + kind)) {
+        if (Prefab prefab = spawn_list::ListedTemplate(kind)) {
             listedMeshes_.Add(*prefab);
             listedKinds_.push_back(std::move(prefab));
         }

@@ -179,7 +179,7 @@ void AssaultWaveGenerator::PlaceNewEnemyFromList() {
 Object* AssaultWaveGenerator::GenerateNewEnemy(const std::string& type) {
     Object* enemy = spawn_list::InstantiateListed(Cursor(), type);
     if (!enemy) return nullptr;
-    enemyPrefab = Prefab::Load(EnemySpawner::kEnemiesFolder + type);
+    enemyPrefab = spawn_list::ListedTemplate(type);
     if (EnemySpawner* spawner = spawners[randomSpawner].Get()) {
         if (auto* main = enemy->GetComponent<MainDamageReciever>())
             main->SetHealthMultiplier(spawner->healthMultiplier);

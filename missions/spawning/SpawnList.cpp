@@ -29,6 +29,8 @@ Object* SpawnerObject(const SpawnListCursor& cursor) {
 
 std::vector<std::string> Lines(const std::string& text) { return text::Split(text, '\n'); }
 
+Prefab ListedTemplate(const std::string& type) { return Prefab::Load(EnemySpawner::kEnemiesFolder + type); }
+
 void NextSpawnerId(SpawnListCursor cursor) {
     ++cursor.lastSpawnerId;
     if (cursor.lastSpawnerId >= static_cast<int>(cursor.spawners.size())) cursor.lastSpawnerId = 0;
@@ -72,7 +74,7 @@ void PlaceNewEnemyFromList(SpawnListCursor cursor, const std::function<Object*(c
 
 Object* InstantiateListed(SpawnListCursor cursor, const std::string& type) {
     Log::Warning("{}", kGenerateWarning);
-    Prefab prefab = Prefab::Load(EnemySpawner::kEnemiesFolder + type);
+    Prefab prefab = ListedTemplate(type);
     if (!prefab) {
         Log::Warning("{} ('{}{}')", kMissingWarning, EnemySpawner::kEnemiesFolder, type);
         return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Object.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Ref.h"
 #include "level/common/Game.h"
 #include "missions/spawning/SpawnKinds.h"
@@ -39,6 +40,10 @@ inline constexpr const char* kMissingWarning = "Can't spawn enemy. Check spawn l
 
 /// The lines of a spawn list, split on "\n" only: an empty element counts.
 std::vector<std::string> Lines(const std::string& text);
+
+/// The template a spawn list line names, "Prefabs/Enemies/<type>"; empty
+/// (and quiet) when there is none.
+Prefab ListedTemplate(const std::string& type);
 
 /// lastSpawnerId steps round the spawners.
 void NextSpawnerId(SpawnListCursor cursor);
